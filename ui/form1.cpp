@@ -159,6 +159,10 @@ QString Form1::AskInput(const QString& prompt) const {
   return prompts_.askInput(prompt);
 }
 
+void Form1::FinishPrompting() const {
+  if (prompts_.finishPrompting) prompts_.finishPrompting();
+}
+
 void Form1::ShowFailure(const QString& message) const {
   prompts_.showFailure(message);
 }

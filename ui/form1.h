@@ -23,6 +23,8 @@ class Form1 : public QWidget {
   // Replaces the prompt and message dialogs (tests script them).
   void SetPrompts(Prompts prompts);
   QString AskInput(const QString& prompt) const;
+  // The run has asked its last prompt: the input box goes away.
+  void FinishPrompting() const;
   void ShowFailure(const QString& message) const;
 
   // Replaces the whole text of a field, named as its control ("Text8", "Text7_3"). Fields are

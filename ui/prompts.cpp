@@ -1,25 +1,14 @@
 #include "prompts.h"
 
-#include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <memory>
+
+#include "run_prompt.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString AskInputDialog(QWidget* owner, const QString& prompt) {
-  QInputDialog dialog(owner);
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setFont(owner->font());
-  dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setLabelText(prompt);
-  dialog.setTextValue(QString());
-  // The prompts tell the operator to press the button by this name.
-  dialog.setOkButtonText(QStringLiteral("OK"));
-  dialog.setCancelButtonText(QStringLiteral("Cancel"));
-  if (dialog.exec() != QDialog::Accepted) return QString();
-  return dialog.textValue();
-}
 
 void ShowFailureDialog(QWidget* owner, const QString& message) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::Ok, owner);
@@ -33,9 +22,20 @@ void ShowFailureDialog(QWidget* owner, const QString& message) {
 }  // namespace
 
 Prompts DialogPrompts(QWidget* owner) {
+  // Made at the first prompt and kept for the window's life, so that a run leaves nothing
+  // behind that the next run would add to (a box per run would bring its own palette and
+  // style pixmaps each time).
+  auto box = std::make_shared<QPointer<RunPrompt>>();
+  const auto prompt = [owner, box]() -> RunPrompt& {
+    if (box->isNull()) *box = new RunPrompt(owner);
+    return **box;
+  };
   return Prompts{
-      [owner](const QString& prompt) { return AskInputDialog(owner, prompt); },
+      [prompt](const QString& text) { return prompt().Ask(text); },
       [owner](const QString& message) { ShowFailureDialog(owner, message); },
+      [box] {
+        if (!box->isNull()) (*box)->Finish();
+      },
   };
 }
 

@@ -15,9 +15,12 @@ struct Prompts {
   std::function<QString(const QString& prompt)> askInput;
   // Tells the operator that a run stopped, and why.
   std::function<void(const QString& message)> showFailure;
+  // Called once when a run has asked its last prompt, before any failure message; may be empty.
+  std::function<void()> finishPrompting;
 };
 
-// QInputDialog and QMessageBox, application-modal over `owner`, in its font.
+// One input box (RunPrompt) that stays open through a run, and a QMessageBox, both over `owner`
+// and in its font.
 Prompts DialogPrompts(QWidget* owner);
 
 }  // namespace velmora::ui

@@ -43,10 +43,12 @@ void RunComputation(Form1& window) {
     work.observed[i] = ToEngineText(PromptConfirmed(window, AngleInput(i)));
     // Converted right away: a bad angle stops the run before the next one is asked.
     if (const auto failure = EnterAngle(work, i)) {
+      window.FinishPrompting();
       window.ShowFailure(FailureMessage(*failure, none));
       return;
     }
   }
+  window.FinishPrompting();
   Outbox out;
   const auto failure = ComputeResults(work, out);
   WriteResults(window, out);

@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "run_prompt.h"
+
 namespace velmora::ui::testing {
 
 namespace {
 
 constexpr int kPollMs = 5;
 const char* const kHandled = "velmoraAnswered";
+const char* const kAnsweredPrompt = "velmoraAnsweredPrompt";
 
 }  // namespace
 
@@ -33,10 +36,28 @@ void DialogDriver::GiveUp(const QString& why) {
   givingUp_ = true;
 }
 
-void DialogDriver::Poll() {
+// The run's input box when it waits for an answer to a prompt not yet answered here, else the
+// modal dialog open now (the failure message).
+QWidget* DialogDriver::NextDialog() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* prompt = qobject_cast<RunPrompt*>(top);
+    if (prompt == nullptr || !prompt->isVisible() || !prompt->waitingForAnswer()) continue;
+    if (prompt->property(kAnsweredPrompt).toInt() == prompt->promptsShown()) return nullptr;
+    prompt->setProperty(kAnsweredPrompt, prompt->promptsShown());
+    return prompt;
+  }
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || !modal->isVisible() || modal->property(kHandled).toBool()) return;
+  if (modal == nullptr || !modal->isVisible() || modal->property(kHandled).toBool()) return nullptr;
   modal->setProperty(kHandled, true);
+  if (modal->windowModality() != Qt::ApplicationModal) {
+    problems << QStringLiteral("dialog %1 is not application-modal").arg(answered);
+  }
+  return modal;
+}
+
+void DialogDriver::Poll() {
+  QWidget* modal = NextDialog();
+  if (modal == nullptr) return;
   if (!givingUp_ && answered >= steps_.size()) {
     GiveUp(QStringLiteral("unexpected dialog: ") + modal->metaObject()->className());
   }
@@ -49,9 +70,6 @@ void DialogDriver::Poll() {
 }
 
 void DialogDriver::Answer(QWidget* modal, const DialogStep& step) {
-  if (modal->windowModality() != Qt::ApplicationModal) {
-    problems << QStringLiteral("dialog %1 is not application-modal").arg(answered);
-  }
   if (step.answer == DialogStep::Answer::EnterOnMessage) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr || !box->text().contains(step.expected)) {

@@ -1,6 +1,7 @@
-// Drives the real dialogs of a run as an operator would: waits for each modal dialog, checks that
-// it is the one expected, and answers it with keys. A watchdog, or any unexpected dialog, turns
-// the driver into one that dismisses everything, so a test fails instead of hanging.
+// Drives the real dialogs of a run as an operator would: waits for each prompt of the run's input
+// box and for each modal message, checks that it is the one expected, and answers it with keys. A
+// watchdog, or any unexpected dialog, turns the driver into one that dismisses everything, so a
+// test fails instead of hanging.
 #pragma once
 
 #include <QList>
@@ -39,6 +40,7 @@ class DialogDriver : public QObject {
   bool finished() const { return answered == steps_.size(); }
 
  private:
+  QWidget* NextDialog();
   void Poll();
   void Answer(QWidget* dialog, const DialogStep& step);
   void GiveUp(const QString& why);

@@ -29,13 +29,17 @@ OperatorScript::OperatorScript(Form1& window, QStringList replies) : replies_(st
   window.SetPrompts(Prompts{
       [this, w](const QString& prompt) {
         seen.append(PromptSeen{prompt, ReadFields(*w)});
-        if (replies_.isEmpty()) {
+        if (replies_.isEmpty() || promptingFinished > 0) {
           ++unexpectedPrompts;
           return QString();
         }
         return replies_.takeFirst();
       },
-      [this](const QString& message) { messages << message; },
+      [this](const QString& message) {
+        messages << message;
+        if (promptingFinished != 1) ++messagesWithPromptOpen;
+      },
+      [this] { ++promptingFinished; },
   });
 }
 

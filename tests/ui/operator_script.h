@@ -33,6 +33,10 @@ class OperatorScript {
   QList<PromptSeen> seen;
   QStringList messages;
   int unexpectedPrompts = 0;
+  // How often the run said it had asked its last prompt (once per run), and how many failure
+  // messages came while the input box was still open.
+  int promptingFinished = 0;
+  int messagesWithPromptOpen = 0;
 
   QStringList prompts() const;
   int repliesLeft() const { return static_cast<int>(replies_.size()); }

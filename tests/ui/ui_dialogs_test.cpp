@@ -1,17 +1,21 @@
 // The real prompt and message dialogs, answered with keys: the worked example, Escape and the
 // close box, the failure message, and a main window that takes no input while a prompt is open.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <memory>
 
 #include "dialog_driver.h"
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
 #include "prompt_protocol.h"
+#include "run_prompt.h"
 #include "worked_example.h"
 
 using namespace velmora::ui;
@@ -45,6 +49,46 @@ QList<DialogStep> EscapeThroughEverything() {
   steps.append({AngleInput(1).firstConfirmation, Answer::Escape, {}, {}});
   steps.append({QStringLiteral("观测角 B(1)"), Answer::EnterOnMessage, {}, {}});
   return steps;
+}
+
+// One key of the stream, pressed and released.
+struct TypedKey {
+  int key;
+  QString text;
+};
+
+// Both events of each key, in order, made afresh for each delivery.
+QList<QEvent*> KeyEvents(const QList<TypedKey>& keys) {
+  QList<QEvent*> events;
+  for (const TypedKey& k : keys) {
+    events.append(new QKeyEvent(QEvent::KeyPress, k.key, Qt::NoModifier, k.text));
+    events.append(new QKeyEvent(QEvent::KeyRelease, k.key, Qt::NoModifier, k.text));
+  }
+  return events;
+}
+
+// The worked example as one stream of keys from a field book: each value, Enter, and Enter again
+// for its confirmation; Xa is first typed wrong, rejected with 0 and typed again.
+QList<TypedKey> WorkedExampleKeys() {
+  QList<TypedKey> keys;
+  const auto type = [&keys](const QString& text) {
+    for (const QChar c : text) keys.append({c.toUpper().unicode(), QString(c)});
+    keys.append({Qt::Key_Return, QStringLiteral("\r")});
+  };
+  type("100");
+  type("0");
+  type(kExampleCoordinates[0]);
+  type({});
+  for (int k = 1; k < 6; ++k) {
+    type(kExampleCoordinates[k]);
+    type({});
+  }
+  type(kExamplePointName);
+  for (const QString& angle : kExampleAngles) {
+    type(angle);
+    type({});
+  }
+  return keys;
 }
 
 }  // namespace
@@ -126,9 +170,15 @@ class DialogsTest : public QObject {
     steps[0].whileOpen = [&](QWidget* prompt) {
       ClickThroughWindow(window, "Command2");
       ClickThroughWindow(window, "Command1");
-      QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+      // A key that reaches the main window while the box is open is the box's: it lands in
+      // the entry, never in the window's field that had the focus.
+      QTest::keyClick(window.windowHandle(), Qt::Key_7);
       QVERIFY(window.isVisible());
-      QCOMPARE(QApplication::activeModalWidget(), prompt);
+      auto* box = static_cast<RunPrompt*>(prompt);
+      QCOMPARE(box->promptsShown(), 1);  // neither click started anything
+      QCOMPARE(box->labelText(), CoordinateInput(1).first);
+      QCOMPARE(box->entry()->text(), QString("7"));
+      QCOMPARE(Text(window, "Text1"), QString());
       checked = true;
     };
     DialogDriver driver(steps);
@@ -138,6 +188,54 @@ class DialogsTest : public QObject {
     QVERIFY(driver.finished());
     QVERIFY(checked);
     QVERIFY(window.isVisible());
+  }
+
+  // Keys typed ahead, before the box has the focus, reach the main window; every one of them must
+  // reach the prompt it was typed for, in order. Here the window manager never hands the focus
+  // over at all: the whole example arrives at the main window.
+  void keysTypedAheadIntoTheMainWindowReachTheirPrompts() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
+      QCoreApplication::postEvent(window.windowHandle(), key);
+    }
+    DialogDriver unexpected({});  // no prompt may be left waiting, no message may show
+    window.findChild<QPushButton*>("Command1")->click();
+    QVERIFY2(unexpected.problems.isEmpty(), qPrintable(unexpected.problems.join('\n')));
+    for (const auto& [field, text] : kExampleFields) {
+      QCOMPARE(Text(window, field.toUtf8().constData()), text);
+    }
+  }
+
+  // The whole example typed into the box at once, while its first prompt is showing: each Enter
+  // answers the next prompt, and the keys after it are already the next answer's. A second run
+  // in the same window behaves the same: nothing of the first run's keys is left over.
+  void keysTypedAheadIntoTheBoxAnswerThePromptsInOrder() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int run = 1; run <= 2; ++run) {
+      QTimer::singleShot(0, &window, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          auto* box = qobject_cast<RunPrompt*>(top);
+          if (box == nullptr || !box->isVisible()) continue;
+          for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
+            const std::unique_ptr<QEvent> owned(key);
+            QCoreApplication::sendEvent(box->entry(), key);
+          }
+        }
+      });
+      DialogDriver unexpected({});
+      window.findChild<QPushButton*>("Command1")->click();
+      QVERIFY2(unexpected.problems.isEmpty(), qPrintable(unexpected.problems.join('\n')));
+      for (const auto& [field, text] : kExampleFields) {
+        QCOMPARE(Text(window, field.toUtf8().constData()), text);
+      }
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<RunPrompt*>(top) != nullptr) QVERIFY(!top->isVisible());
+      }
+    }
   }
 
   // The driver itself: a dialog it does not expect makes it give up and dismiss everything, so

@@ -79,6 +79,7 @@ class RunTest : public QObject {
     QVERIFY(script.messages.isEmpty());
     QCOMPARE(script.seen.size(), 29);
     QCOMPARE(script.unexpectedPrompts, 0);
+    QCOMPARE(script.promptingFinished, 1);
     // The results come last, in the order they are formed.
     const QStringList results = {"Text8",  "Text9",  "Text10", "Text11", "Text12", "Text13",
                                  "Text16", "Text17", "Text15", "Text25", "Text18", "Text14",
@@ -154,6 +155,9 @@ class RunTest : public QObject {
     // No prompt after the failing step: the script was used up exactly.
     QCOMPARE(script.repliesLeft(), 0);
     QCOMPARE(script.unexpectedPrompts, 0);
+    // The input box is gone before the message shows, so the message has the operator's keys.
+    QCOMPARE(script.promptingFinished, 1);
+    QCOMPARE(script.messagesWithPromptOpen, 0);
 
     FieldTexts expected = ExampleFields();
     const char* coordinateFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
