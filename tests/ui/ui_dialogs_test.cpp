@@ -8,11 +8,11 @@
 #include <QtTest>
 
 #include "dialog_driver.h"
+#include "example_fields.h"
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
 #include "prompt_protocol.h"
-#include "worked_example.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;
