@@ -1,13 +1,15 @@
-# The two commands of README: `make run` and `make test`. Each installs what is missing first.
-# `make test` is what CI runs: the suite in the release build, again under a German locale, the
-# suite with AddressSanitizer and UBSan, both fuzz targets for FUZZ_SECONDS each, and the Debian
-# package with a check of its contents. After the first suite every step runs even when an
-# earlier one failed, so one CI run shows every failure; make still fails. `make bench` builds and runs the benchmarks.
+# The commands of README: `make run`, `make check` and `make test`. Each installs what is missing
+# first. `make check` is the quick loop: the release build and its suite, nothing else. `make test`
+# is what CI runs: that suite, then the layout of every C++ file, the window's tests again under a
+# German locale, the suite with AddressSanitizer and UBSan, both fuzz targets for FUZZ_SECONDS
+# each, and the Debian package with a check of its contents. After the first suite every step runs
+# even when an earlier one failed, so one CI run shows every failure; make still fails.
+# `make bench` builds and runs the benchmarks.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run test locale-test asan-test fuzz package bench clean
+.PHONY: setup build run check test format-check locale-test asan-test fuzz package bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -19,13 +21,20 @@ build: setup
 run: build
 	./build/$(PRESET)/app/velmora
 
-test: build
+check: build
 	ctest --preset $(PRESET) -j $(JOBS)
-	$(MAKE) --no-print-directory --keep-going locale-test asan-test fuzz package
 
-# The same suite with the process started under a locale that writes a decimal comma.
+test: check
+	$(MAKE) --no-print-directory --keep-going format-check locale-test asan-test fuzz package
+
+format-check: setup
+	bash .ci/check-format
+
+# The window's tests (label `window`) with the process started under a locale that writes a
+# decimal comma: QApplication takes its locale from the environment. The engine's tests set the
+# locale themselves where it matters, so they are not run again.
 locale-test: build
-	LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --preset $(PRESET) -j $(JOBS)
+	LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --preset $(PRESET) -j $(JOBS) -L window
 
 asan-test: setup
 	cmake --preset asan

@@ -2,8 +2,9 @@
 // worked example and on a figure with sides of about 15 km (P outside, below AC).
 #include <benchmark/benchmark.h>
 
-#include "field_text.h"
+#include "result_text.h"
 #include "run.h"
+#include "worked_example.h"
 
 namespace {
 
@@ -13,9 +14,8 @@ struct Figure {
 };
 
 // A(5000, 3000), B(6200, 4000), C(5100, 5200); P comes out at (3899.98, 4099.989).
-const Figure kWorkedExample = {
-    {"5000", "3000", "6200", "4000", "5100", "5200"},
-    {"", "42.1745", "47.3529", "47.3613", "42.3039", "44.5957", "44.5315", "45.0646", "45.0005"}};
+const Figure kWorkedExample = {velmora::worked_example::Known(),
+                               velmora::worked_example::Observed()};
 
 // A(20000, 10000), B(31000, 17000), C(19000, 25000): AB 13.0 km, BC 14.4 km, AC 15.0 km; the
 // angles are those of P(6500, 18000) with a few seconds of error, so P comes out at
@@ -26,7 +26,7 @@ const Figure kFifteenKm = {
 
 void WholeRun(benchmark::State& state, const Figure& figure) {
   const velmora::RunResult check = velmora::RunWhole(figure.known, figure.observed);
-  if (check.failure || check.texts.size() != velmora::kResultFieldCount) {
+  if (check.failure || check.texts.size() != velmora::kQuantityCount) {
     state.SkipWithError("the figure does not run to its seventeen texts");
     return;
   }

@@ -20,15 +20,15 @@ constexpr double kDenominatorStep = 1000;  // 1/m is given in whole thousands
 
 void AssessAccuracy(AdjustmentWork& w, Outbox& out) {
   w.mb = SquareRoot((w.firstVv + w.secondVv) / kConditionCount);
-  Emit(out, ResultField::Text15, w.mb);
+  Emit(out, Quantity::Mb, w.mb);
 
   w.mLogSide = w.mb * SquareRoot(w.invPs);
   const double underRoot = kTransverseFactor * w.invPb + kLongitudinalFactor * w.invPs;
   w.md = ((w.Sbp * w.mb) * SquareRoot(underRoot)) / MillimetresPerMetre;
   w.shortestSide = std::min({w.Sab, w.Sbc, w.Sac});
   w.relErrorDenominator = kDenominatorStep * TruncateTowardZero(Divide(w.shortestSide, w.mLogSide));
-  Emit(out, ResultField::Text25, w.relErrorDenominator);
-  Emit(out, ResultField::Text18, w.md);
+  Emit(out, Quantity::InvM, w.relErrorDenominator);
+  Emit(out, Quantity::Md, w.md);
 }
 
 }  // namespace velmora

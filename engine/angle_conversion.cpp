@@ -47,6 +47,11 @@ double WholePartShifted(const DecimalText& d, int shift) {
   return value;
 }
 
+// Two decimal digits: minutes and seconds take two places each in a packed angle.
+constexpr double kTwoDigitShift = 100;
+// D.MMSS times 10^4 puts the whole seconds before the decimal point.
+constexpr double kPackedSecondsScale = 10000;
+
 }  // namespace
 
 double DmsToDegrees(std::string_view text) {
@@ -61,15 +66,11 @@ double DmsToDegrees(std::string_view text) {
     D = -D;
     F = -F;
   }
-  const double H = 10000 * B;
-  const double t1 = 100 * D;
-  const double t2 = F - t1;  // whole minutes
-  const double t3 = t2 / MinutesPerDegree;
-  const double t4 = D + t3;
-  const double t5 = 100 * F;
-  const double t6 = H - t5;  // seconds with their fraction
-  const double t7 = t6 / SecondsPerDegree;
-  return t4 + t7;
+  // The packed number read at three scales: D = DDD, F = DDDMM, H = DDDMMSS.sss.
+  const double H = kPackedSecondsScale * B;
+  const double wholeMinutes = F - kTwoDigitShift * D;
+  const double seconds = H - kTwoDigitShift * F;
+  return (D + wholeMinutes / MinutesPerDegree) + seconds / SecondsPerDegree;
 }
 
 }  // namespace velmora

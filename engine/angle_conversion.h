@@ -1,4 +1,6 @@
 // Packed angles D.MMSS to decimal degrees.
+// Accuracy: the whole degrees and minutes are taken exactly from the digits; the result lies
+// within a few units in the last place of the exact value (179.5959 comes out one unit below).
 #pragma once
 
 #include <string_view>

@@ -33,13 +33,14 @@ double ComputeAzimuth(double dX, double dY, double S) {
 }
 
 void SolveKnownSides(AdjustmentWork& work) {
-  const KnownPoints& known = work.known;
-  const std::string* texts[] = {&known.Xa, &known.Ya, &known.Xb, &known.Yb, &known.Xc, &known.Yc};
-  double* values[] = {&work.Xa, &work.Ya, &work.Xb, &work.Yb, &work.Xc, &work.Yc};
-  for (int i = 0; i < 6; ++i) {
-    const NumberReading reading = ReadNumber(*texts[i]);
-    if (!reading.ok) throw EvaluationFault{reading.failure, i + 1};
-    *values[i] = reading.value;
+  // The number of each coordinate, in the order of Coordinate.
+  constexpr double AdjustmentWork::*kValues[kCoordinateCount] = {
+      &AdjustmentWork::Xa, &AdjustmentWork::Ya, &AdjustmentWork::Xb,
+      &AdjustmentWork::Yb, &AdjustmentWork::Xc, &AdjustmentWork::Yc};
+  for (int k = 0; k < kCoordinateCount; ++k) {
+    const NumberReading reading = ReadNumber(work.known.*kCoordinateTexts[k]);
+    if (!reading.ok) throw EvaluationFault{reading.failure, static_cast<Coordinate>(k)};
+    work.*kValues[k] = reading.value;
   }
 
   double dX = work.Xa - work.Xb;

@@ -1,4 +1,7 @@
 // The known triangle ABC by the inverse problem: sides, azimuths and the two fixed angles.
+// Accuracy: sides to the rounding of one square root; azimuths carry the ten-decimal Pi, which
+// makes every arcsine larger by a relative 2.9e-11 (45 degrees comes out as 45.00000000128619);
+// the axis directions are exact.
 #pragma once
 
 #include "adjustment_work.h"
@@ -12,9 +15,10 @@ namespace velmora {
 // so near due east or west that s s rounds to 1 divides by zero.
 double ComputeAzimuth(double dX, double dY, double S);
 
-// Reads the six coordinate texts (a text that is no number ends the run) and writes Xa..Yc, the
-// sides Sab, Sac, Sbc (metres), the azimuths alphaBA, alphaAB, alphaAC, alphaBC (degrees), and the
-// fixed angles fixedAngleA (clockwise from AB to AC at A) and fixedAngleB (from BC to BA at B).
+// Reads the six coordinate texts (a text that is no number ends the run, naming its coordinate)
+// and writes Xa..Yc, the sides Sab, Sac, Sbc (metres), the azimuths alphaBA, alphaAB, alphaAC,
+// alphaBC (degrees), and the fixed angles fixedAngleA (clockwise from AB to AC at A) and
+// fixedAngleB (from BC to BA at B).
 void SolveKnownSides(AdjustmentWork& work);
 
 }  // namespace velmora

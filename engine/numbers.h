@@ -47,12 +47,12 @@ double TextToNumber(std::string_view text);
 std::string NumberToText(double x);
 
 // NumberToText written into `out`, which holds at least kNumberTextCapacity characters; returns
-// the length. For building field texts without intermediate strings.
+// the length. For building result texts without intermediate strings.
 inline constexpr std::size_t kNumberTextCapacity = 32;
 std::size_t WriteNumberText(double x, char* out);
 
 // NumberToText(RoundHalfEven(x, decimals)) written into `out` (kNumberTextCapacity characters);
-// returns the length. Values of up to fifteen digits, all that a field normally shows, are
+// returns the length. Values of up to fifteen digits, all that a result normally shows, are
 // written straight from their rounded integer units.
 std::size_t WriteRoundedNumberText(double x, int decimals, char* out);
 

@@ -21,10 +21,30 @@ void Advance(RunStep& step, RunStep next) {
   step = next;
 }
 
-int ClosuresWritten(const Outbox& out) {
-  return static_cast<int>(std::count_if(out.begin(), out.end(), [](const FieldText& t) {
-    return t.field >= ResultField::Text10 && t.field <= ResultField::Text13;
-  }));
+// The shown quantities of the steps that form any, first to last in the order of Quantity.
+struct Formed {
+  RunStep step;
+  Quantity first, last;
+};
+constexpr Formed kFormed[] = {
+    {RunStep::FirstGroup, Quantity::W1, Quantity::W2},
+    {RunStep::SecondGroupClosures, Quantity::WFixedA, Quantity::WPole},
+    {RunStep::WeightReciprocals, Quantity::InvPb, Quantity::InvPs},
+    {RunStep::Accuracy, Quantity::Mb, Quantity::Md},
+    {RunStep::NewPoint, Quantity::XpFromA, Quantity::YpFromC},
+};
+
+// The quantity a step was forming when it stopped with `written` texts out: the first of its
+// quantities not yet shown, or its last once all are (the first group still squares w2 after
+// showing it). None while NewPoint computes, before the accuracy comes between it and its texts.
+std::optional<Quantity> QuantityBeingFormed(RunStep step, std::size_t written) {
+  for (const Formed& formed : kFormed) {
+    if (formed.step != step) continue;
+    const int next = static_cast<int>(written);
+    if (next < static_cast<int>(formed.first)) return std::nullopt;
+    return static_cast<Quantity>(std::min(next, static_cast<int>(formed.last)));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -39,7 +59,7 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i) {
     CheckFloatingPointFaults();
     CheckFinite(work.poleCoef[i]);
   } catch (const EvaluationFault& fault) {
-    return RunFailure{fault.kind, step, i};
+    return RunFailure{.kind = fault.kind, .step = step, .angle = i};
   }
   return std::nullopt;
 }
@@ -59,6 +79,7 @@ std::optional<RunFailure> ComputeResults(AdjustmentWork& work, Outbox& out) {
     BuildWeightFunctions(work);
     Advance(step, RunStep::NormalMatrix);
     FormNormalMatrix(work);
+    // 1/Pb and 1/Ps are shown before the correlates are solved.
     Advance(step, RunStep::WeightReciprocals);
     ComputeWeightReciprocals(work, out);
     Advance(step, RunStep::Correlates);
@@ -67,18 +88,16 @@ std::optional<RunFailure> ComputeResults(AdjustmentWork& work, Outbox& out) {
     ApplySecondGroupCorrections(work);
     Advance(step, RunStep::NewPoint);
     ComputeNewPoint(work);
+    // The accuracy figures are shown before the coordinates of P.
     Advance(step, RunStep::Accuracy);
     AssessAccuracy(work, out);
     Advance(step, RunStep::NewPoint);
-    Emit(out, ResultField::Text14, work.XpFromA);
-    Emit(out, ResultField::Text21, work.YpFromA);
-    Emit(out, ResultField::Text23, work.XpFromB);
-    Emit(out, ResultField::Text24, work.YpFromB);
-    Emit(out, ResultField::Text19, work.XpFromC);
-    Emit(out, ResultField::Text20, work.YpFromC);
+    ShowNewPoint(work, out);
   } catch (const EvaluationFault& fault) {
-    const int index = step == RunStep::SecondGroupClosures ? ClosuresWritten(out) + 1 : fault.index;
-    return RunFailure{fault.kind, step, index};
+    return RunFailure{.kind = fault.kind,
+                      .step = step,
+                      .coordinate = fault.coordinate,
+                      .quantity = QuantityBeingFormed(step, out.size())};
   }
   return std::nullopt;
 }
@@ -89,7 +108,7 @@ RunResult RunWhole(AdjustmentWork& work) {
     result.failure = EnterAngle(work, i);
     if (result.failure) return result;
   }
-  result.texts.reserve(kResultFieldCount);
+  result.texts.reserve(kQuantityCount);
   result.failure = ComputeResults(work, result.texts);
   return result;
 }

@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
+
+#include "adjustment_work.h"
 
 namespace velmora {
 
@@ -21,7 +24,8 @@ enum class FailureKind {
 
 struct EvaluationFault {
   FailureKind kind;
-  int index = 0;  // which of several inputs failed (a coordinate 1..6), 0 when there is one
+  // The known coordinate whose text failed, when the fault is one.
+  std::optional<Coordinate> coordinate = std::nullopt;
 };
 
 // Throws EvaluationFault{kind}; kept out of line so the checked operations stay small.

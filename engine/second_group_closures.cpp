@@ -27,11 +27,11 @@ void ComputeSecondGroupClosures(AdjustmentWork& work, Outbox& out) {
   const auto& B = work.B;
   auto& w = work.secondClosure;
   w[1] = SecondsPerDegree * (B[2] - work.fixedAngleA);
-  Emit(out, ResultField::Text10, w[1]);
+  Emit(out, Quantity::WFixedA, w[1]);
   w[2] = SecondsPerDegree * ((B[1] + B[8]) - work.fixedAngleB);
-  Emit(out, ResultField::Text11, w[2]);
+  Emit(out, Quantity::WFixedB, w[2]);
   w[3] = SecondsPerDegree * ((((B[1] + B[2]) + B[7]) + B[8]) - StraightAngle);
-  Emit(out, ResultField::Text12, w[3]);
+  Emit(out, Quantity::WTriangleABC, w[3]);
 
   double s = 0;
   for (int i = 1; i <= 4; ++i) {
@@ -40,7 +40,7 @@ void ComputeSecondGroupClosures(AdjustmentWork& work, Outbox& out) {
     s = (s + odd) - even;
   }
   w[4] = LogUnitsPerLog * s;
-  Emit(out, ResultField::Text13, w[4] / 10);
+  Emit(out, Quantity::WPole, w[4] / 10);
 }
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
 // Second group: the pole coefficients and the closures of the four second-group conditions.
+// Accuracy: w(1) to w(3) to the rounding of their sums; w(4) also carries the rounding of the
+// platform's sine and logarithm, below 1e-8 of its unit for ordinary angles. The pole coefficients
+// use the tabular LogSinePerSecond and the ten-decimal Pi, as the method defines them.
 #pragma once
 
 #include "adjustment_work.h"
-#include "field_text.h"
+#include "result_text.h"
 
 namespace velmora {
 
@@ -16,8 +19,8 @@ double PoleCoefficient(double angleDegrees);
 //   w(2) = 3600 (b1 + b8 - fixedAngleB)          fixed angle at B
 //   w(3) = 3600 (b1 + b2 + b7 + b8 - 180)        triangle ABC
 // and the pole closure w(4) = 1e6 (sum of log10 sin of b1, b3, b5, b7 minus that of b2, b4, b6, b8)
-// in units of the sixth decimal. Each is emitted as soon as it is formed (Text10..Text12, and
-// w(4)/10 in Text13). A first-group angle whose sine is not positive is an invalid argument.
+// in units of the sixth decimal. Each is shown as soon as it is formed (w(4) divided by ten). A
+// first-group angle whose sine is not positive is an invalid argument.
 void ComputeSecondGroupClosures(AdjustmentWork& work, Outbox& out);
 
 }  // namespace velmora

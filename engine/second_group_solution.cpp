@@ -36,9 +36,7 @@ void FormNormalMatrix(AdjustmentWork& work) {
   }
 }
 
-void SolveNormalEquations(AdjustmentWork& work) {
-  auto& N = work.normalMatrix;
-  auto& q = work.solution;
+Vector<4> SolveNormalEquations(Matrix<6, 6>& N) {
   for (int i = 2; i <= 4; ++i) {
     for (int j = i; j <= 5; ++j) {
       double s = N[i][j];
@@ -46,35 +44,43 @@ void SolveNormalEquations(AdjustmentWork& work) {
       N[i][j] = s;
     }
   }
+  Vector<4> q{};
   for (int i = 4; i >= 1; --i) {
     double s = N[i][5];
     for (int j = i + 1; j <= 4; ++j) s = s + q[j] * N[i][j];
     q[i] = Divide(-s, N[i][i]);
   }
+  return q;
 }
 
-void SolveCorrelates(AdjustmentWork& work) {
+Vector<4> SolveFormedNormalEquations(AdjustmentWork& work, const Vector<4>& r) {
   auto& N = work.normalMatrix;
   const auto& M = work.normalCopy;
   for (int i = 1; i <= 4; ++i) {
-    N[i][5] = work.secondClosure[i];
+    N[i][5] = r[i];
     for (int j = 1; j <= 4; ++j) {
       N[i][j] = M[i][j];
       N[j][i] = M[j][i];
     }
   }
-  SolveNormalEquations(work);
+  return SolveNormalEquations(N);
+}
+
+void SolveCorrelates(AdjustmentWork& work) {
+  work.correlates = SolveFormedNormalEquations(work, work.secondClosure);
 }
 
 void ApplySecondGroupCorrections(AdjustmentWork& work) {
   const auto& a = work.conditionMatrix;
-  const auto& k = work.solution;
+  const auto& k = work.correlates;
+  double vv = 0;
   for (int i = 1; i <= 8; ++i) {
     const double v = ((k[1] * a[1][i] + k[2] * a[2][i]) + k[3] * a[3][i]) + k[4] * a[4][i];
     work.secondCorrection[i] = v;
     work.B[i] = work.B[i] + v / SecondsPerDegree;
-    work.secondVv = work.secondVv + v * v;
+    vv = vv + v * v;
   }
+  work.secondVv = vv;
 }
 
 }  // namespace velmora

@@ -18,6 +18,15 @@ double RouteMeasure(double sideCoef, double poleCoefAtP) {
   return (2 * (sideCoef * sideCoef) + poleCoefAtP * poleCoefAtP) + (2 * sideCoef) * poleCoefAtP;
 }
 
+// 1/P = [ff] + sum of q(r) [a_r f] over r = 1..4, with q solving N q + [af] = 0: that is
+// [ff] - [af]^T N^-1 [af], for the function row f whose products with the condition rows are af.
+double WeightReciprocal(AdjustmentWork& work, const Vector<4>& af, double ff) {
+  const Vector<4> q = SolveFormedNormalEquations(work, af);
+  double s = 0;
+  for (int r = 1; r <= 4; ++r) s = s + q[r] * af[r];
+  return s + ff;
+}
+
 }  // namespace
 
 void WriteWeightFunctions(AdjustmentWork& work, Route route) {
@@ -50,30 +59,17 @@ void BuildWeightFunctions(AdjustmentWork& work) {
 }
 
 void ComputeWeightReciprocals(AdjustmentWork& work, Outbox& out) {
-  auto& N = work.normalMatrix;
+  // As formed: [a_r f] in column 5 and [ff] at (5, 5); [a_r g] in column 6 and [gg] at (6, 6).
   const auto& M = work.normalCopy;
-  const auto& q = work.solution;
-
-  // Azimuth: column 5 as formed is the right-hand column.
-  SolveNormalEquations(work);
-  double s = 0;
-  for (int r = 1; r <= 4; ++r) s = s + q[r] * M[r][5];
-  work.invPb = s + N[5][5];
-  Emit(out, ResultField::Text16, work.invPb);
-
-  // Side: column 6 (untouched so far) becomes the right-hand column over a restored block.
+  Vector<4> af{}, ag{};
   for (int r = 1; r <= 4; ++r) {
-    N[r][5] = N[r][6];
-    for (int c = 1; c <= 4; ++c) {
-      N[r][c] = M[r][c];
-      N[c][r] = M[c][r];
-    }
+    af[r] = M[r][5];
+    ag[r] = M[r][6];
   }
-  SolveNormalEquations(work);
-  s = 0;
-  for (int r = 1; r <= 4; ++r) s = s + q[r] * N[r][6];
-  work.invPs = s + N[6][6];
-  Emit(out, ResultField::Text17, work.invPs);
+  work.invPb = WeightReciprocal(work, af, M[5][5]);
+  Emit(out, Quantity::InvPb, work.invPb);
+  work.invPs = WeightReciprocal(work, ag, M[6][6]);
+  Emit(out, Quantity::InvPs, work.invPs);
 }
 
 }  // namespace velmora

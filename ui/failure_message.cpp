@@ -1,27 +1,57 @@
 #include "failure_message.h"
 
-#include <algorithm>
-
 namespace velmora::ui {
 
 namespace {
 
-bool WasWritten(const Outbox& written, ResultField field) {
-  return std::any_of(written.begin(), written.end(),
-                     [field](const FieldText& text) { return text.field == field; });
-}
+// In the order of Coordinate.
+constexpr const char* kCoordinatePlaces[] = {"A点纵座标 Xa", "A点横座标 Ya", "B点纵座标 Xb",
+                                             "B点横座标 Yb", "C点纵座标 Xc", "C点横座标 Yc"};
 
-QString CoordinateName(int index) {
-  static const char* const kNames[] = {"A点纵座标 Xa", "A点横座标 Ya", "B点纵座标 Xb",
-                                       "B点横座标 Yb", "C点纵座标 Xc", "C点横座标 Yc"};
-  return QString::fromUtf8(kNames[index - 1]);
-}
+// Each shown quantity by the captions of its field, in the order of Quantity. The coordinates of
+// P are named together.
+struct QuantityPlace {
+  Quantity quantity;
+  const char* place;
+};
+constexpr QuantityPlace kQuantityPlaces[] = {
+    {Quantity::W1, "三角形闭合差 w1"},
+    {Quantity::W2, "三角形闭合差 w2"},
+    {Quantity::WFixedA, "固定角闭合差 w(1)"},
+    {Quantity::WFixedB, "固定角闭合差 w(2)"},
+    {Quantity::WTriangleABC, "三角形闭合差 w(3)"},
+    {Quantity::WPole, "极条件闭合差 w(4)"},
+    {Quantity::InvPb, "单位权方位角权倒数 1/Pb"},
+    {Quantity::InvPs, "单位权边长权倒数 1/Ps"},
+    {Quantity::Mb, "单位权测角中误差 mb"},
+    {Quantity::InvM, "边长相对中误差 1/m"},
+    {Quantity::Md, "单位权点位中误差 md"},
+    {Quantity::XpFromA, "待定点座标"},
+    {Quantity::YpFromA, "待定点座标"},
+    {Quantity::XpFromB, "待定点座标"},
+    {Quantity::YpFromB, "待定点座标"},
+    {Quantity::XpFromC, "待定点座标"},
+    {Quantity::YpFromC, "待定点座标"},
+};
+static_assert(IndexedByQuantity(kQuantityPlaces));
 
-QString ClosureName(int index) {
-  static const char* const kNames[] = {"固定角闭合差 w(1)", "固定角闭合差 w(2)",
-                                       "三角形闭合差 w(3)", "极条件闭合差 w(4)"};
-  return QString::fromUtf8(kNames[index - 1]);
-}
+// Each step, in the order of RunStep; the two angle steps take the angle's number.
+constexpr const char* kStepPlaces[] = {
+    "观测角 B(%1)",               // ObservedAngle
+    "观测角 B(%1) 的极条件系数",  // PoleCoefficient
+    "第一组条件方程式闭合差",     // FirstGroup
+    "已知边长和方位角",           // KnownSides
+    "第二组条件方程式闭合差",     // SecondGroupClosures
+    "第二组条件方程式系数",       // ConditionMatrix
+    "权函数式系数",               // WeightFunctions
+    "法方程式",                   // NormalMatrix
+    "方位角和边长的权倒数",       // WeightReciprocals
+    "法方程式的联系数",           // Correlates
+    "第二组改正数",               // SecondGroupCorrections
+    "待定点座标",                 // NewPoint
+    "精度评定",                   // Accuracy
+};
+static_assert(std::size(kStepPlaces) == static_cast<std::size_t>(RunStep::Accuracy) + 1);
 
 }  // namespace
 
@@ -39,46 +69,22 @@ QString FailureKindText(FailureKind kind) {
   return QString();
 }
 
-QString FailurePlaceText(const RunFailure& failure, const Outbox& written) {
-  const int i = failure.index;
-  switch (failure.step) {
-    case RunStep::ObservedAngle:
-      return QStringLiteral("观测角 B(%1)").arg(i);
-    case RunStep::PoleCoefficient:
-      return QStringLiteral("观测角 B(%1) 的极条件系数").arg(i);
-    case RunStep::FirstGroup:
-      return WasWritten(written, ResultField::Text8) ? QStringLiteral("三角形闭合差 w2")
-                                                     : QStringLiteral("三角形闭合差 w1");
-    case RunStep::KnownSides:
-      return i >= 1 && i <= 6 ? CoordinateName(i) : QStringLiteral("已知边长和方位角");
-    case RunStep::SecondGroupClosures:
-      return i >= 1 && i <= 4 ? ClosureName(i) : QStringLiteral("第二组条件方程式闭合差");
-    case RunStep::ConditionMatrix:
-      return QStringLiteral("第二组条件方程式系数");
-    case RunStep::WeightFunctions:
-      return QStringLiteral("权函数式系数");
-    case RunStep::NormalMatrix:
-      return QStringLiteral("法方程式");
-    case RunStep::WeightReciprocals:
-      return WasWritten(written, ResultField::Text16) ? QStringLiteral("单位权边长权倒数 1/Ps")
-                                                      : QStringLiteral("单位权方位角权倒数 1/Pb");
-    case RunStep::Correlates:
-      return QStringLiteral("法方程式的联系数");
-    case RunStep::SecondGroupCorrections:
-      return QStringLiteral("第二组改正数");
-    case RunStep::NewPoint:
-      return QStringLiteral("待定点座标");
-    case RunStep::Accuracy:
-      if (WasWritten(written, ResultField::Text25)) return QStringLiteral("单位权点位中误差 md");
-      if (WasWritten(written, ResultField::Text15)) return QStringLiteral("边长相对中误差 1/m");
-      return QStringLiteral("单位权测角中误差 mb");
+QString FailurePlaceText(const RunFailure& failure) {
+  if (failure.coordinate) {
+    return QString::fromUtf8(kCoordinatePlaces[static_cast<std::size_t>(*failure.coordinate)]);
   }
-  return QString();
+  if (failure.quantity) {
+    return QString::fromUtf8(kQuantityPlaces[static_cast<std::size_t>(*failure.quantity)].place);
+  }
+  const QString place = QString::fromUtf8(kStepPlaces[static_cast<std::size_t>(failure.step)]);
+  const bool atAnAngle =
+      failure.step == RunStep::ObservedAngle || failure.step == RunStep::PoleCoefficient;
+  return atAnAngle ? place.arg(failure.angle) : place;
 }
 
-QString FailureMessage(const RunFailure& failure, const Outbox& written) {
+QString FailureMessage(const RunFailure& failure) {
   return QStringLiteral("计算中止: %1。\n出错位置: %2。\n窗口中保留已经写出的内容。")
-      .arg(FailureKindText(failure.kind), FailurePlaceText(failure, written));
+      .arg(FailureKindText(failure.kind), FailurePlaceText(failure));
 }
 
 }  // namespace velmora::ui

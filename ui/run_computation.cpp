@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "commands.h"
+#include "control_table.h"
 #include "failure_message.h"
 #include "form1.h"
 #include "prompt_protocol.h"
@@ -15,17 +16,15 @@ std::string ToEngineText(const QString& text) {
   return text.toStdString();  // UTF-8
 }
 
-// Writes the texts the engine formed, in the order it formed them.
+// Writes the texts the engine formed, in the order it formed them, each into its quantity's field.
 void WriteResults(Form1& window, const Outbox& out) {
-  for (const FieldText& text : out) {
-    window.SetField(QString::fromUtf8(FieldName(text.field).data(),
-                                      static_cast<qsizetype>(FieldName(text.field).size())),
-                    QString::fromStdString(text.text));
+  for (const ResultText& result : out) {
+    window.SetField(QString::fromUtf8(ControlOf(result.quantity)),
+                    QString::fromStdString(result.text));
   }
 }
 
-constexpr int kCoordinateCount = 6;  // Xa, Ya, Xb, Yb, Xc, Yc
-constexpr int kAngleCount = 8;       // b1 to b8
+constexpr int kAngleCount = 8;  // b1 to b8
 
 }  // namespace
 
@@ -38,13 +37,12 @@ void RunComputation(Form1& window) {
     *coordinates[k - 1] = ToEngineText(PromptConfirmed(window, CoordinateInput(k)));
   }
   AskPointName(window);
-  const Outbox none;
   for (int i = 1; i <= kAngleCount; ++i) {
     work.observed[i] = ToEngineText(PromptConfirmed(window, AngleInput(i)));
     // Converted right away: a bad angle stops the run before the next one is asked.
     if (const auto failure = EnterAngle(work, i)) {
       window.FinishPrompting();
-      window.ShowFailure(FailureMessage(*failure, none));
+      window.ShowFailure(FailureMessage(*failure));
       return;
     }
   }
@@ -52,7 +50,7 @@ void RunComputation(Form1& window) {
   Outbox out;
   const auto failure = ComputeResults(work, out);
   WriteResults(window, out);
-  if (failure) window.ShowFailure(FailureMessage(*failure, out));
+  if (failure) window.ShowFailure(FailureMessage(*failure));
 }
 
 void EndProgram(Form1& window) {

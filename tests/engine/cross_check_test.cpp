@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "run.h"
+#include "worked_example.h"
 
 namespace {
 
@@ -18,6 +20,19 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRho = 180.0 * 3600.0 / kPi;  // arc seconds per radian
 constexpr double kFullTurnSeconds = 360.0 * 3600.0;
 constexpr std::int64_t kPerSecond = 10000;  // angles are kept in units of 0.0001"
+
+// What the comparisons allow. Both adjustments minimise the same [vv] of the same angles; they
+// part only by the pole condition, which the engine linearises once, and by the tabular factors
+// in md.
+constexpr double kPointMetres = 0.05e-3;                // each coordinate of P
+constexpr double kUnitWeightErrorRelative = 1e-4;       // mb against sigma0
+constexpr double kWeightReciprocalRelative = 1e-3;      // 1/Pb and 1/Ps
+constexpr double kWorkedSideReciprocalRelative = 1e-4;  // 1/Ps on the worked example's figure
+// md: its factors 23.5 and 5.3 for (1e6/rho)^2 = 23.504 and (ln 10)^2 = 5.302 alone move it by
+// up to 1.8e-4 of itself from sqrt(sigma0^2 trace Q).
+constexpr double kPointErrorRelative = 5e-4;
+constexpr double kWorkedPointErrorMm = 0.01;  // md on the worked example's figure
+constexpr double kConvergedMetres = 1e-10;    // the iteration stops when P moves less
 
 struct Point {
   double x, y;  // northing, easting (metres)
@@ -97,8 +112,8 @@ Parametric AdjustByParameters(Figure f, const std::array<double, 8>& observed) {
     out.Q[0][0] = n11 / det, out.Q[1][1] = n00 / det, out.Q[0][1] = out.Q[1][0] = -n01 / det;
     const double dx = out.Q[0][0] * t0 + out.Q[0][1] * t1, dy = out.Q[1][0] * t0 + out.Q[1][1] * t1;
     f[kP].x += dx, f[kP].y += dy;
-    if (std::hypot(dx, dy) < 1e-10) {
-      // The change was below 1e-10 m: residuals, Q and the point stand as they are.
+    if (std::hypot(dx, dy) < kConvergedMetres) {
+      // Converged: residuals, Q and the point stand as they are.
       double vv = 0;
       for (double r : v) vv += r * r;
       out.p = f[kP];
@@ -174,8 +189,8 @@ void ExpectSamePoint(const BothAdjustments& both) {
   const double xs[] = {w.XpFromA, w.XpFromB, w.XpFromC}, ys[] = {w.YpFromA, w.YpFromB, w.YpFromC};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(std::string("P from ") + "ABC"[k]);
-    EXPECT_NEAR(xs[k] - w.Xa, both.lsq.p.x, 0.05e-3);
-    EXPECT_NEAR(ys[k] - w.Ya, both.lsq.p.y, 0.05e-3);
+    EXPECT_NEAR(xs[k] - w.Xa, both.lsq.p.x, kPointMetres);
+    EXPECT_NEAR(ys[k] - w.Ya, both.lsq.p.y, kPointMetres);
   }
 }
 
@@ -218,27 +233,38 @@ TEST(CrossCheckTest, ConditionAdjustmentAgreesWithParametricLeastSquares) {
     const BothAdjustments both = AdjustBoth(c.known, counts);
     const auto& w = both.engine;
     ExpectSamePoint(both);
-    EXPECT_NEAR(w.mb, both.lsq.sigma0, 1e-4 * both.lsq.sigma0);
-    EXPECT_NEAR(w.invPs, both.lsqInvPs, 1e-3 * both.lsqInvPs);
-    EXPECT_NEAR(w.invPb, both.lsqInvPb, 1e-3 * both.lsqInvPb);
-    // The engine's md takes (1e6/rho)^2 = 23.504 and (ln 10)^2 = 5.302 as 23.5 and 5.3, which
-    // alone move it by up to 1.8e-4 of itself from sqrt(sigma0^2 trace Q).
-    EXPECT_NEAR(w.md, both.lsqPointErrorMm, 5e-4 * both.lsqPointErrorMm);
+    EXPECT_NEAR(w.mb, both.lsq.sigma0, kUnitWeightErrorRelative * both.lsq.sigma0);
+    EXPECT_NEAR(w.invPs, both.lsqInvPs, kWeightReciprocalRelative * both.lsqInvPs);
+    EXPECT_NEAR(w.invPb, both.lsqInvPb, kWeightReciprocalRelative * both.lsqInvPb);
+    EXPECT_NEAR(w.md, both.lsqPointErrorMm, kPointErrorRelative * both.lsqPointErrorMm);
   }
 }
 
+// A packed angle text D.MMSS of whole seconds as a count of 0.0001".
+std::int64_t CountOf(std::string_view packed) {
+  const std::size_t point = packed.find('.');
+  const auto part = [packed](std::size_t from, std::size_t length) {
+    return std::stoll(std::string(packed.substr(from, length)));
+  };
+  return Dms(part(0, point), part(point + 1, 2), part(point + 3, 2));
+}
+
 TEST(CrossCheckTest, WorkedExampleFigure) {
-  const KnownMm known = {5000000, 3000000, 6200000, 4000000, 5100000, 5200000};
-  const std::array<std::int64_t, 8> counts = {Dms(42, 17, 45), Dms(47, 35, 29), Dms(47, 36, 13),
-                                              Dms(42, 30, 39), Dms(44, 59, 57), Dms(44, 53, 15),
-                                              Dms(45, 6, 46),  Dms(45, 0, 5)};
+  namespace example = velmora::worked_example;
+  KnownMm known{};
+  for (std::size_t k = 0; k < known.size(); ++k) {
+    known[k] = 1000 * std::stoll(std::string(example::kCoordinates[k]));
+  }
+  std::array<std::int64_t, 8> counts{};
+  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = CountOf(example::kAngles[i]);
+  EXPECT_EQ(counts[0], Dms(42, 17, 45));
   const BothAdjustments both = AdjustBoth(known, counts);
   const auto& w = both.engine;
   ExpectSamePoint(both);
-  EXPECT_NEAR(w.mb, both.lsq.sigma0, 1e-4 * both.lsq.sigma0);
-  EXPECT_NEAR(w.invPs, both.lsqInvPs, 1e-4 * both.lsqInvPs);
-  EXPECT_NEAR(w.invPb, both.lsqInvPb, 1e-3 * both.lsqInvPb);
-  EXPECT_NEAR(w.md, both.lsqPointErrorMm, 0.01);
+  EXPECT_NEAR(w.mb, both.lsq.sigma0, kUnitWeightErrorRelative * both.lsq.sigma0);
+  EXPECT_NEAR(w.invPs, both.lsqInvPs, kWorkedSideReciprocalRelative * both.lsqInvPs);
+  EXPECT_NEAR(w.invPb, both.lsqInvPb, kWeightReciprocalRelative * both.lsqInvPb);
+  EXPECT_NEAR(w.md, both.lsqPointErrorMm, kWorkedPointErrorMm);
 }
 
 }  // namespace

@@ -8,127 +8,186 @@
 #include "fault_of.h"
 #include "run.h"
 #include "second_group_solution.h"
+#include "worked_example.h"
 
 namespace velmora {
 namespace {
 
+// Where a run stops: the step, and the angle, coordinate or shown quantity it names.
+struct Place {
+  RunStep step;
+  int angle = 0;
+  std::optional<Coordinate> coordinate = std::nullopt;
+  std::optional<Quantity> quantity = std::nullopt;
+};
+
 struct FailureCase {
   const char* name;
   KnownPoints known;
-  std::array<const char*, 8> angles;
+  std::array<std::string_view, 8> angles;
   FailureKind kind;
-  RunStep step;
-  int index;
-  std::vector<ResultField> written;  // the result texts formed before the failure, in order
+  Place place;
+  std::vector<Quantity> written;  // the result texts formed before the failure, in order
 };
 
-const KnownPoints kKnown = {"5000", "3000", "6200", "4000", "5100", "5200"};
-constexpr std::array<const char*, 8> kAngles = {"42.1745", "47.3529", "47.3613", "42.3039",
-                                                "44.5957", "44.5315", "45.0646", "45.0005"};
+const KnownPoints kKnown = worked_example::Known();
+constexpr std::array<std::string_view, 8> kAngles = worked_example::kAngles;
 
-std::array<const char*, 8> With(int i, const char* text) {
+std::array<std::string_view, 8> With(int i, std::string_view text) {
   auto angles = kAngles;
   angles[static_cast<std::size_t>(i - 1)] = text;
   return angles;
 }
 
-KnownPoints WithCoordinate(std::string KnownPoints::*coordinate, const char* text) {
+KnownPoints WithCoordinate(Coordinate coordinate, const char* text) {
   KnownPoints known = kKnown;
-  known.*coordinate = text;
+  known.*kCoordinateTexts[static_cast<std::size_t>(coordinate)] = text;
   return known;
 }
 
-using F = ResultField;
+using Q = Quantity;
 
 TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
+  const std::vector<Quantity> closures = {Q::W1,      Q::W2,           Q::WFixedA,
+                                          Q::WFixedB, Q::WTriangleABC, Q::WPole};
   const FailureCase cases[] = {
       {"angle that is no number",
        kKnown,
        With(3, "47.36l3"),
        FailureKind::NotANumber,
-       RunStep::ObservedAngle,
-       3,
+       {RunStep::ObservedAngle, 3},
        {}},
       {"cancelled angle prompt",
        kKnown,
        With(8, ""),
        FailureKind::NotANumber,
-       RunStep::ObservedAngle,
-       8,
+       {RunStep::ObservedAngle, 8},
        {}},
       {"angle of zero degrees",
        kKnown,
        With(5, "0"),
        FailureKind::DivisionByZero,
-       RunStep::PoleCoefficient,
-       5,
+       {RunStep::PoleCoefficient, 5},
        {}},
       {"angle of minus zero",
        kKnown,
        With(2, "-0.0000"),
        FailureKind::DivisionByZero,
-       RunStep::PoleCoefficient,
-       2,
+       {RunStep::PoleCoefficient, 2},
        {}},
       {"angle beyond the double range",
        kKnown,
        With(1, "1E+400"),
        FailureKind::Overflow,
-       RunStep::ObservedAngle,
-       1,
+       {RunStep::ObservedAngle, 1},
        {}},
-      // Text8 shows 3.6E+203 seconds; its square overflows before w2 is formed.
-      {"huge angle",
+      // The four angles of ABP sum to 6E+304 degrees: 3600 w1 is beyond the double range.
+      {"closure w1 beyond the double range",
+       kKnown,
+       {"1.5E+304", "1.5E+304", "1.5E+304", "1.5E+304", "44.5957", "44.5315", "45.0646", "45.0005"},
+       FailureKind::Overflow,
+       {.step = RunStep::FirstGroup, .quantity = Q::W1},
+       {}},
+      // w1 shows 3.6E+203 seconds; its square overflows before w2 is formed.
+      {"huge angle in ABP",
        kKnown,
        With(1, "1E+200"),
        FailureKind::Overflow,
-       RunStep::FirstGroup,
-       0,
-       {F::Text8}},
+       {.step = RunStep::FirstGroup, .quantity = Q::W2},
+       {Q::W1}},
+      // w2 is shown; its square overflows after it, still within the first group.
+      {"huge angle in BCP",
+       kKnown,
+       With(5, "1E+200"),
+       FailureKind::Overflow,
+       {.step = RunStep::FirstGroup, .quantity = Q::W2},
+       {Q::W1, Q::W2}},
       {"coordinate that is no number",
-       WithCoordinate(&KnownPoints::Yb, "4OOO"),
+       WithCoordinate(Coordinate::Yb, "4OOO"),
        kAngles,
        FailureKind::NotANumber,
-       RunStep::KnownSides,
-       4,
-       {F::Text8, F::Text9}},
+       {.step = RunStep::KnownSides, .coordinate = Coordinate::Yb},
+       {Q::W1, Q::W2}},
       {"empty coordinate",
-       WithCoordinate(&KnownPoints::Xa, ""),
+       WithCoordinate(Coordinate::Xa, ""),
        kAngles,
        FailureKind::NotANumber,
-       RunStep::KnownSides,
-       1,
-       {F::Text8, F::Text9}},
+       {.step = RunStep::KnownSides, .coordinate = Coordinate::Xa},
+       {Q::W1, Q::W2}},
       {"coordinate beyond the double range",
-       WithCoordinate(&KnownPoints::Xc, "-2E+308"),
+       WithCoordinate(Coordinate::Xc, "-2E+308"),
        kAngles,
        FailureKind::Overflow,
-       RunStep::KnownSides,
-       5,
-       {F::Text8, F::Text9}},
+       {.step = RunStep::KnownSides, .coordinate = Coordinate::Xc},
+       {Q::W1, Q::W2}},
       {"coordinates whose squares overflow",
-       WithCoordinate(&KnownPoints::Xa, "1E+300"),
+       WithCoordinate(Coordinate::Xa, "1E+300"),
        kAngles,
        FailureKind::Overflow,
-       RunStep::KnownSides,
-       0,
-       {F::Text8, F::Text9}},
+       {RunStep::KnownSides},
+       {Q::W1, Q::W2}},
       // B to A so nearly due west that s s rounds to 1: the arcsine has no quotient.
       {"known direction nearly due west",
-       WithCoordinate(&KnownPoints::Xa, "6200.000000001"),
+       WithCoordinate(Coordinate::Xa, "6200.000000001"),
        kAngles,
        FailureKind::DivisionByZero,
-       RunStep::KnownSides,
-       0,
-       {F::Text8, F::Text9}},
+       {RunStep::KnownSides},
+       {Q::W1, Q::W2}},
+      // Both triangles close, but b1 + b2 + b7 + b8 is 6.8E+304 degrees.
+      {"closure w(3) beyond the double range",
+       kKnown,
+       {"1.7E+304", "1.7E+304", "-1.7E+304", "-1.7E+304", "-1.7E+304", "-1.7E+304", "1.7E+304",
+        "1.7E+304"},
+       FailureKind::Overflow,
+       {.step = RunStep::SecondGroupClosures, .quantity = Q::WTriangleABC},
+       {Q::W1, Q::W2, Q::WFixedA, Q::WFixedB}},
       // b6 of -10 degrees keeps triangle BCP closed, but log sin b6 has no value.
       {"adjusted angle with a negative sine",
        kKnown,
        {"42.1745", "47.3529", "47.3613", "42.3039", "100", "-10", "45", "45"},
        FailureKind::InvalidArgument,
-       RunStep::SecondGroupClosures,
-       4,
-       {F::Text8, F::Text9, F::Text10, F::Text11, F::Text12}},
+       {.step = RunStep::SecondGroupClosures, .quantity = Q::WPole},
+       {Q::W1, Q::W2, Q::WFixedA, Q::WFixedB, Q::WTriangleABC}},
+      // b1 and b3 of 3E-307 give pole coefficients near 1.4E+308, whose sum overflows.
+      {"pole coefficients beyond the double range",
+       kKnown,
+       {"3E-307", "90", "3E-307", "90", "44.5957", "44.5315", "45.0646", "45.0005"},
+       FailureKind::Overflow,
+       {RunStep::ConditionMatrix},
+       closures},
+      {"side coefficient beyond the double range",
+       kKnown,
+       {"45", "45", "45", "45", "1E-306", "30", "60", "30"},
+       FailureKind::Overflow,
+       {RunStep::WeightFunctions},
+       closures},
+      {"normal matrix beyond the double range",
+       kKnown,
+       {"45", "1E-306", "45", "45", "60", "30", "60", "30"},
+       FailureKind::Overflow,
+       {RunStep::NormalMatrix},
+       closures},
+      // The reduced fourth pivot comes out exactly zero.
+      {"zero pivot",
+       {"1000.53", "2000.25", "2200", "3100", "1150", "4150"},
+       {"42.1750", "47.3529", "-408.12331", "42.3039", "44.59570", "44.5315", "180", "45.0001"},
+       FailureKind::DivisionByZero,
+       {.step = RunStep::WeightReciprocals, .quantity = Q::InvPb},
+       closures},
+      {"unit-weight error beyond the double range",
+       kKnown,
+       {"42.1745", "3.2E+150", "47.3613", "42.3039", "44.5957", "3.2E+150", "45.0646", "45.0005"},
+       FailureKind::Overflow,
+       {.step = RunStep::Accuracy, .quantity = Q::Mb},
+       {Q::W1, Q::W2, Q::WFixedA, Q::WFixedB, Q::WTriangleABC, Q::WPole, Q::InvPb, Q::InvPs}},
+      // b4 of 180 degrees: 1/Ps comes out exactly 0, and with it mLogSide.
+      {"no relative side error",
+       kKnown,
+       {"45", "45", "45", "180", "60", "30", "60", "30"},
+       FailureKind::DivisionByZero,
+       {.step = RunStep::Accuracy, .quantity = Q::InvM},
+       {Q::W1, Q::W2, Q::WFixedA, Q::WFixedB, Q::WTriangleABC, Q::WPole, Q::InvPb, Q::InvPs,
+        Q::Mb}},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,17 +196,18 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
     const RunResult run = RunWhole(c.known, observed);
     ASSERT_TRUE(run.failure);
     EXPECT_EQ(run.failure->kind, c.kind);
-    EXPECT_EQ(run.failure->step, c.step);
-    EXPECT_EQ(run.failure->index, c.index);
-    std::vector<ResultField> written;
-    for (const FieldText& t : run.texts) written.push_back(t.field);
+    EXPECT_EQ(run.failure->step, c.place.step);
+    EXPECT_EQ(run.failure->angle, c.place.angle);
+    EXPECT_EQ(run.failure->coordinate, c.place.coordinate);
+    EXPECT_EQ(run.failure->quantity, c.place.quantity);
+    std::vector<Quantity> written;
+    for (const ResultText& t : run.texts) written.push_back(t.quantity);
     EXPECT_EQ(written, c.written);
   }
 }
 
 TEST(RunFailures, HugeAngleShowsItsClosureBeforeTheOverflow) {
-  ObservedAngles observed;
-  for (int i = 1; i <= 8; ++i) observed[i] = kAngles[static_cast<std::size_t>(i - 1)];
+  ObservedAngles observed = worked_example::Observed();
   observed[1] = "1E+200";
   const RunResult run = RunWhole(kKnown, observed);
   ASSERT_EQ(run.texts.size(), 1u);
@@ -167,7 +227,7 @@ TEST(RunFailures, AllCorrectionsZeroLeavesNoRelativeSideError) {
   ASSERT_TRUE(fault) << "no failure";
   EXPECT_EQ(fault->kind, FailureKind::DivisionByZero);
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0].field, ResultField::Text15);
+  EXPECT_EQ(out[0].quantity, Quantity::Mb);
   EXPECT_EQ(out[0].text, " 0 秒");
 }
 
@@ -177,7 +237,7 @@ TEST(RunFailures, ZeroPivotDividesByZero) {
   work.normalMatrix[3][3] = 1;
   work.normalMatrix[4][4] = 1;
   work.normalMatrix[1][5] = 1;
-  const auto fault = FaultOf([&] { SolveNormalEquations(work); });
+  const auto fault = FaultOf([&] { SolveNormalEquations(work.normalMatrix); });
   ASSERT_TRUE(fault) << "no failure";
   EXPECT_EQ(fault->kind, FailureKind::DivisionByZero);
 }
@@ -187,9 +247,7 @@ TEST(RunFailures, ARunStartsWithClearFaultFlags) {
   volatile double huge = 1e308;
   volatile double overflowed = huge * 10;
   (void)overflowed;
-  ObservedAngles observed;
-  for (int i = 1; i <= 8; ++i) observed[i] = kAngles[static_cast<std::size_t>(i - 1)];
-  EXPECT_FALSE(RunWhole(kKnown, observed).failure);
+  EXPECT_FALSE(RunWhole(kKnown, worked_example::Observed()).failure);
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ TEST(AdjustFirstGroup, ClosingTrianglesLeaveTheAnglesAlone) {
   Outbox out;
   AdjustFirstGroup(work, out);
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[0].field, ResultField::Text8);
+  EXPECT_EQ(out[0].quantity, Quantity::W1);
   EXPECT_EQ(out[0].text, "   0 秒");
-  EXPECT_EQ(out[1].field, ResultField::Text9);
+  EXPECT_EQ(out[1].quantity, Quantity::W2);
   EXPECT_EQ(out[1].text, "   0 秒");
   EXPECT_EQ(work.B, observed);
   EXPECT_EQ(work.firstVv, 0);

@@ -93,8 +93,9 @@ AdjustmentWork Prepared(const Figure& f) {
   return work;
 }
 
-// A run taken stage by stage with the route of the weight functions forced.
-AdjustmentWork Adjusted(const Figure& f, Route route) {
+// A run taken stage by stage up to the normal matrix, with the route of the weight functions
+// forced.
+AdjustmentWork Formed(const Figure& f, Route route) {
   AdjustmentWork work = Prepared(f);
   for (int i = 1; i <= 8; ++i) EXPECT_FALSE(EnterAngle(work, i));
   ClearFloatingPointFaults();  // as a run does when it starts
@@ -106,6 +107,13 @@ AdjustmentWork Adjusted(const Figure& f, Route route) {
   BuildWeightFunctions(work);
   WriteWeightFunctions(work, route);
   FormNormalMatrix(work);
+  return work;
+}
+
+// The same, through the second-group corrections.
+AdjustmentWork Adjusted(const Figure& f, Route route) {
+  AdjustmentWork work = Formed(f, route);
+  Outbox out;
   ComputeWeightReciprocals(work, out);
   SolveCorrelates(work);
   ApplySecondGroupCorrections(work);
@@ -165,14 +173,15 @@ TEST(SecondGroup, AdjustedAnglesSatisfyTheConditions) {
 
 TEST(SecondGroup, ZeroClosuresGiveZeroCorrections) {
   AdjustmentWork w = Adjusted(kFigures[2], Route::ThroughA);
-  // Undo the corrections, then solve again with every closure zero.
+  // Undo the corrections, then solve again with every closure zero. secondVv still holds the
+  // first solve's sum: the stage must set it, not add to it.
   for (int i = 1; i <= 8; ++i) w.B[i] -= w.secondCorrection[i] / 3600;
   const auto firstGroupAngles = w.B;
   w.secondClosure = {};
-  w.secondVv = 0;
+  ASSERT_GT(w.secondVv, 0);
   SolveCorrelates(w);
   ApplySecondGroupCorrections(w);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(w.solution[r], 0);
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(w.correlates[r], 0);
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(w.secondCorrection[i], 0);
   EXPECT_EQ(w.B, firstGroupAngles);
   EXPECT_EQ(w.secondVv, 0);
@@ -190,6 +199,23 @@ TEST(WeightReciprocals, TheSameByEitherRoute) {
     EXPECT_GT(a.invPs, 0);
     // The weight functions never reach the correlates: the corrections agree to the bit.
     EXPECT_EQ(a.secondCorrection, c.secondCorrection);
+  }
+}
+
+TEST(WeightReciprocals, EverySolveStartsFromTheNormalMatrixAsFormed) {
+  for (const Figure& f : kFigures) {
+    SCOPED_TRACE(f.name);
+    const AdjustmentWork clean = Adjusted(f, Route::ThroughA);
+    // The same run with whatever an earlier solve could have left in the working matrix.
+    AdjustmentWork work = Formed(f, Route::ThroughA);
+    Outbox out;
+    for (auto& row : work.normalMatrix) row.fill(7.5);
+    ComputeWeightReciprocals(work, out);
+    EXPECT_EQ(work.invPb, clean.invPb);
+    EXPECT_EQ(work.invPs, clean.invPs);
+    for (auto& row : work.normalMatrix) row.fill(-3.25);
+    SolveCorrelates(work);
+    EXPECT_EQ(work.correlates, clean.correlates);
   }
 }
 
@@ -212,7 +238,8 @@ TEST(PoleCoefficients, ComeFromTheObservedAngles) {
   // the first group takes the same amount off again, so the closures stay.
   AdjustmentWork plain = Prepared(kFigures[0]);
   AdjustmentWork raised = plain;
-  for (int i = 1; i <= 4; ++i) raised.observed[i] += "7";  // +0.00007 deg.mmss: 0.7 seconds
+  // The packed texts carry eight decimals; a ninth digit 7 adds 0.00007 seconds.
+  for (int i = 1; i <= 4; ++i) raised.observed[i] += "7";
   ASSERT_FALSE(RunWhole(plain).failure);
   ASSERT_FALSE(RunWhole(raised).failure);
   for (int i = 1; i <= 4; ++i) EXPECT_NE(plain.poleCoef[i], raised.poleCoef[i]) << i;

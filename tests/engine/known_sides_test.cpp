@@ -78,7 +78,7 @@ TEST(SolveKnownSides, ACoordinateThatIsNoNumberNamesItself) {
   const auto fault = FaultOf([&] { SolveKnownSides(work); });
   ASSERT_TRUE(fault) << "no failure";
   EXPECT_EQ(fault->kind, FailureKind::NotANumber);
-  EXPECT_EQ(fault->index, 4);  // Yb
+  EXPECT_EQ(fault->coordinate, Coordinate::Yb);
 }
 
 }  // namespace

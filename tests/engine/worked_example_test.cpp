@@ -1,5 +1,7 @@
 // The worked example of the method, end to end: A (5000, 3000), B (6200, 4000), C (5100, 5200),
 // P near (3900, 4100), with its eight observed angles.
+#include "worked_example.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -15,40 +17,23 @@ namespace {
 // Quantities the method's tables give to four decimals.
 constexpr double kFourDecimals = 0.5e-4;
 
-AdjustmentWork WorkedExample() {
-  AdjustmentWork work{};
-  work.known = {"5000", "3000", "6200", "4000", "5100", "5200"};
-  const char* angles[] = {"42.1745", "47.3529", "47.3613", "42.3039",
-                          "44.5957", "44.5315", "45.0646", "45.0005"};
-  for (int i = 1; i <= 8; ++i) work.observed[i] = angles[i - 1];
-  return work;
-}
+using worked_example::Work;
 
 TEST(WorkedExample, EveryResultText) {
-  AdjustmentWork work = WorkedExample();
+  AdjustmentWork work = Work();
   const RunResult run = RunWhole(work);
   ASSERT_FALSE(run.failure);
-  const std::pair<ResultField, const char*> expected[] = {
-      {ResultField::Text8, "   6 秒"},       {ResultField::Text9, "   3 秒"},
-      {ResultField::Text10, "  -3.22 秒"},   {ResultField::Text11, "  5.3 秒"},
-      {ResultField::Text12, "  0.5 秒"},     {ResultField::Text13, "-0.92 单位"},
-      {ResultField::Text16, "   0.2387"},    {ResultField::Text17, "   1.1105"},
-      {ResultField::Text15, " 2.78 秒"},     {ResultField::Text25, " 1/533000"},
-      {ResultField::Text18, "  21.69 毫米"}, {ResultField::Text14, "  3899.98"},
-      {ResultField::Text21, "  4099.989"},   {ResultField::Text23, "  3899.98"},
-      {ResultField::Text24, "  4099.989"},   {ResultField::Text19, "  3899.98"},
-      {ResultField::Text20, "  4099.989"},
-  };
-  ASSERT_EQ(run.texts.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    SCOPED_TRACE(FieldName(expected[i].first));
-    EXPECT_EQ(run.texts[i].field, expected[i].first);
+  const auto& expected = worked_example::kResults;
+  ASSERT_EQ(run.texts.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "quantity " << i);
+    EXPECT_EQ(run.texts[i].quantity, expected[i].first);
     EXPECT_EQ(run.texts[i].text, expected[i].second);
   }
 }
 
 TEST(WorkedExample, SecondGroupClosuresCorrelatesAndCorrections) {
-  AdjustmentWork w = WorkedExample();
+  AdjustmentWork w = Work();
   ASSERT_FALSE(RunWhole(w).failure);
   EXPECT_NEAR(3600 * w.w1, 6, 1e-9);
   EXPECT_NEAR(3600 * w.w2, 3, 1e-9);
@@ -56,7 +41,7 @@ TEST(WorkedExample, SecondGroupClosuresCorrelatesAndCorrections) {
   const double correlates[] = {5.1585, -2.4839, -0.4037, 0.5541};
   for (int r = 1; r <= 4; ++r) {
     EXPECT_NEAR(w.secondClosure[r], closures[r - 1], kFourDecimals) << "w(" << r << ")";
-    EXPECT_NEAR(w.solution[r], correlates[r - 1], kFourDecimals) << "k(" << r << ")";
+    EXPECT_NEAR(w.correlates[r], correlates[r - 1], kFourDecimals) << "k(" << r << ")";
   }
   const double corrections[] = {-2.0745, 3.2201, 0.5960, -1.7417, 1.9917, -0.3461, 1.5834, -3.2291};
   for (int i = 1; i <= 8; ++i) {
@@ -67,7 +52,7 @@ TEST(WorkedExample, SecondGroupClosuresCorrelatesAndCorrections) {
 }
 
 TEST(WorkedExample, WeightReciprocalsNewPointAndAccuracy) {
-  AdjustmentWork w = WorkedExample();
+  AdjustmentWork w = Work();
   ASSERT_FALSE(RunWhole(w).failure);
   EXPECT_NEAR(w.invPb, 0.2387, kFourDecimals);
   // With the side coefficient LogSinePerSecond / tan(b2 + b3) on the angles at A; without it the
@@ -87,7 +72,7 @@ TEST(WorkedExample, WeightReciprocalsNewPointAndAccuracy) {
 }
 
 TEST(WorkedExample, ReducedPivotsFollowTheOperationOrder) {
-  AdjustmentWork w = WorkedExample();
+  AdjustmentWork w = Work();
   ASSERT_FALSE(RunWhole(w).failure);
   // The working matrix holds the reduction of the correlate solve.
   EXPECT_EQ(w.normalMatrix[1][1], 0.75);
@@ -96,8 +81,8 @@ TEST(WorkedExample, ReducedPivotsFollowTheOperationOrder) {
 }
 
 TEST(WholeRun, TwoRunsOnTheSameInputAgreeToTheBit) {
-  AdjustmentWork first = WorkedExample();
-  AdjustmentWork second = WorkedExample();
+  AdjustmentWork first = Work();
+  AdjustmentWork second = Work();
   const RunResult a = RunWhole(first);
   const RunResult b = RunWhole(second);
   ASSERT_EQ(a.texts.size(), b.texts.size());
@@ -106,8 +91,8 @@ TEST(WholeRun, TwoRunsOnTheSameInputAgreeToTheBit) {
   EXPECT_EQ(first.XpFromC, second.XpFromC);
 }
 
-// Several sums start from the record's zeros: a new record must read 0 everywhere, whatever the
-// memory held before, also in rows no stage writes.
+// A new record must read 0 everywhere, whatever the memory held before, also in rows no stage
+// writes.
 TEST(WholeRun, ANewRecordIsZeroEverywhere) {
   alignas(AdjustmentWork) unsigned char storage[sizeof(AdjustmentWork)];
   std::memset(storage, 0xA5, sizeof storage);
@@ -115,7 +100,7 @@ TEST(WholeRun, ANewRecordIsZeroEverywhere) {
   const auto zero = [](const auto& array) {
     for (double x : array) EXPECT_EQ(x, 0);
   };
-  zero(w->B), zero(w->poleCoef), zero(w->secondClosure), zero(w->solution);
+  zero(w->B), zero(w->poleCoef), zero(w->secondClosure), zero(w->correlates);
   zero(w->secondCorrection);
   for (const auto& row : w->conditionMatrix) zero(row);
   for (const auto& row : w->normalMatrix) zero(row);
@@ -151,14 +136,14 @@ TEST(WholeRun, ANewRecordIsZeroEverywhere) {
 
 // Under a locale that writes a decimal comma the window must still show the same texts.
 TEST(WholeRun, TextsDoNotFollowTheProcessLocale) {
-  AdjustmentWork plain = WorkedExample();
+  AdjustmentWork plain = Work();
   const RunResult expected = RunWhole(plain);
   const std::string before = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
     GTEST_SKIP() << "de_DE.UTF-8 is not generated on this machine";
   }
   std::locale::global(std::locale("de_DE.UTF-8"));
-  AdjustmentWork localised = WorkedExample();
+  AdjustmentWork localised = Work();
   const RunResult run = RunWhole(localised);
   std::locale::global(std::locale::classic());
   std::setlocale(LC_ALL, before.c_str());

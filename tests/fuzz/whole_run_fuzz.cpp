@@ -3,7 +3,7 @@
 // The input is cut at its first thirteen line feeds into the six coordinates Xa, Ya, Xb, Yb, Xc,
 // Yc and the eight angles b1..b8 (missing pieces are empty texts), and goes through RunWhole.
 // Promises checked:
-// - the run ends with all seventeen result texts in the order of ResultField, or with one failure
+// - the run ends with all seventeen result texts in the order of Quantity, or with one failure
 //   and a prefix of that order;
 // - every text holds one number that reads back as a finite double and is written the way
 //   NumberToText writes it: no "nan", no "inf", no "-0".
@@ -14,14 +14,14 @@
 #include <string>
 #include <string_view>
 
-#include "field_text.h"
 #include "fuzz_check.h"
 #include "numbers.h"
+#include "result_text.h"
 #include "run.h"
 
 namespace {
 
-using velmora::ResultField;
+using velmora::Quantity;
 using velmora::fuzz::HasNanOrInf;
 using velmora::fuzz::Require;
 
@@ -40,16 +40,16 @@ std::array<std::string, kTextCount> CutTexts(std::string_view input) {
 
 // The number in a field text: after the leading blanks (and "1/" of the relative side error), up
 // to the next blank.
-std::string_view NumberIn(std::string_view text, ResultField field) {
+std::string_view NumberIn(std::string_view text, Quantity quantity) {
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  if (field == ResultField::Text25 && text.substr(0, 2) == "1/") text.remove_prefix(2);
+  if (quantity == Quantity::InvM && text.substr(0, 2) == "1/") text.remove_prefix(2);
   return text.substr(0, text.find(' '));
 }
 
-void CheckText(const velmora::FieldText& shown) {
+void CheckText(const velmora::ResultText& shown) {
   const std::string_view text = shown.text;
   Require(!HasNanOrInf(text), "a field text holds no nan or inf", text);
-  const std::string_view number = NumberIn(text, shown.field);
+  const std::string_view number = NumberIn(text, shown.quantity);
   const velmora::NumberReading reading = velmora::ReadNumber(number);
   Require(reading.ok, "a field text holds a number that reads", text);
   Require(std::isfinite(reading.value), "a field number is finite", text);
@@ -70,12 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const velmora::RunResult run = velmora::RunWhole(known, observed);
 
   const std::size_t count = run.texts.size();
-  Require(count <= velmora::kResultFieldCount, "a run writes at most seventeen texts", input);
-  Require(run.failure.has_value() == (count < velmora::kResultFieldCount),
+  Require(count <= velmora::kQuantityCount, "a run writes at most seventeen texts", input);
+  Require(run.failure.has_value() == (count < velmora::kQuantityCount),
           "a run ends with all seventeen texts or with a failure and fewer", input);
   for (std::size_t i = 0; i < count; ++i) {
-    Require(run.texts[i].field == static_cast<ResultField>(i),
-            "the texts come in the order of ResultField", input);
+    Require(run.texts[i].quantity == static_cast<Quantity>(i),
+            "the texts come in the order of Quantity", input);
     CheckText(run.texts[i]);
   }
   if (run.failure) {

@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "dialog_driver.h"
+#include "example_fields.h"
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
 #include "prompt_protocol.h"
 #include "run_prompt.h"
-#include "worked_example.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;

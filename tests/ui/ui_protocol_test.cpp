@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "example_fields.h"
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
-#include "worked_example.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;

@@ -8,12 +8,13 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "control_table.h"
+#include "example_fields.h"
 #include "failure_message.h"
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
 #include "run.h"
-#include "worked_example.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;
@@ -42,10 +43,8 @@ FieldTexts EngineResults(const QStringList& coordinates, const QStringList& angl
   const velmora::RunResult result = velmora::RunWhole(known, observed);
   if (failure != nullptr) *failure = result.failure;
   FieldTexts texts;
-  for (const velmora::FieldText& t : result.texts) {
-    texts.insert(QString::fromUtf8(velmora::FieldName(t.field).data(),
-                                   static_cast<qsizetype>(velmora::FieldName(t.field).size())),
-                 QString::fromStdString(t.text));
+  for (const velmora::ResultText& t : result.texts) {
+    texts.insert(QString::fromUtf8(ControlOf(t.quantity)), QString::fromStdString(t.text));
   }
   return texts;
 }
@@ -81,9 +80,7 @@ class RunTest : public QObject {
     QCOMPARE(script.unexpectedPrompts, 0);
     QCOMPARE(script.promptingFinished, 1);
     // The results come last, in the order they are formed.
-    const QStringList results = {"Text8",  "Text9",  "Text10", "Text11", "Text12", "Text13",
-                                 "Text16", "Text17", "Text15", "Text25", "Text18", "Text14",
-                                 "Text21", "Text23", "Text24", "Text19", "Text20"};
+    const QStringList& results = kResultFields;
     QCOMPARE(log.writes.mid(log.writes.size() - results.size()), results);
     // And they are the engine's texts.
     const FieldTexts engine = EngineResults(kExampleCoordinates, kExampleAngles);
@@ -293,7 +290,7 @@ class RunTest : public QObject {
     QCOMPARE(caption->text(QAccessible::Name), QString("   A点    纵座标Xa"));
   }
 
-  // Every stage has a place in the message, and every kind its words.
+  // Every step has a place in the message, and every kind its words.
   void everyFailureIsNamed() {
     using velmora::FailureKind;
     using velmora::RunStep;
@@ -302,26 +299,67 @@ class RunTest : public QObject {
         {FailureKind::DivisionByZero, "除数为零"},
         {FailureKind::Overflow, "数值溢出"},
         {FailureKind::InvalidArgument, "函数参数无效"}};
-    const velmora::Outbox none;
     QStringList places;
     for (int step = 0; step <= static_cast<int>(RunStep::Accuracy); ++step) {
+      const velmora::RunFailure atStep{
+          .kind = FailureKind::Overflow, .step = static_cast<RunStep>(step), .angle = 1};
       for (const auto& [kind, words] : kinds) {
-        const velmora::RunFailure failure{kind, static_cast<RunStep>(step), 1};
-        const QString message = FailureMessage(failure, none);
+        velmora::RunFailure failure = atStep;
+        failure.kind = kind;
+        const QString message = FailureMessage(failure);
         QVERIFY2(message.contains("计算中止") && message.contains(words), qPrintable(message));
-        const QString place = FailurePlaceText(failure, none);
+        const QString place = FailurePlaceText(failure);
         QVERIFY(!place.isEmpty());
         QVERIFY(message.contains(place));
       }
-      places << FailurePlaceText({FailureKind::Overflow, static_cast<RunStep>(step), 1}, none);
+      places << FailurePlaceText(atStep);
     }
-    // Thirteen stages, thirteen different places.
+    // Thirteen steps, thirteen different places.
     QCOMPARE(QSet<QString>(places.begin(), places.end()).size(), places.size());
-    QCOMPARE(FailurePlaceText({FailureKind::NotANumber, RunStep::KnownSides, 1}, none),
-             QString("A点纵座标 Xa"));
+    QCOMPARE(places.first(), QString("观测角 B(1)"));
     QCOMPARE(
-        FailurePlaceText({FailureKind::InvalidArgument, RunStep::SecondGroupClosures, 4}, none),
-        QString("极条件闭合差 w(4)"));
+        FailurePlaceText(
+            {.kind = FailureKind::DivisionByZero, .step = RunStep::PoleCoefficient, .angle = 7}),
+        QString("观测角 B(7) 的极条件系数"));
+  }
+
+  // The coordinate or the shown quantity a failure names, each by the captions of its field.
+  void everyCoordinateAndQuantityIsNamed() {
+    using velmora::Coordinate;
+    using velmora::Quantity;
+    using velmora::RunStep;
+    const QStringList coordinates = {"A点纵座标 Xa", "A点横座标 Ya", "B点纵座标 Xb",
+                                     "B点横座标 Yb", "C点纵座标 Xc", "C点横座标 Yc"};
+    for (int k = 0; k < velmora::kCoordinateCount; ++k) {
+      const velmora::RunFailure failure{.kind = velmora::FailureKind::NotANumber,
+                                        .step = RunStep::KnownSides,
+                                        .coordinate = static_cast<Coordinate>(k)};
+      QCOMPARE(FailurePlaceText(failure), coordinates[k]);
+    }
+    const QStringList quantities = {"三角形闭合差 w1",
+                                    "三角形闭合差 w2",
+                                    "固定角闭合差 w(1)",
+                                    "固定角闭合差 w(2)",
+                                    "三角形闭合差 w(3)",
+                                    "极条件闭合差 w(4)",
+                                    "单位权方位角权倒数 1/Pb",
+                                    "单位权边长权倒数 1/Ps",
+                                    "单位权测角中误差 mb",
+                                    "边长相对中误差 1/m",
+                                    "单位权点位中误差 md",
+                                    "待定点座标",
+                                    "待定点座标",
+                                    "待定点座标",
+                                    "待定点座标",
+                                    "待定点座标",
+                                    "待定点座标"};
+    QCOMPARE(quantities.size(), velmora::kQuantityCount);
+    for (int q = 0; q < velmora::kQuantityCount; ++q) {
+      const velmora::RunFailure failure{.kind = velmora::FailureKind::Overflow,
+                                        .step = RunStep::Accuracy,
+                                        .quantity = static_cast<Quantity>(q)};
+      QCOMPARE(FailurePlaceText(failure), quantities[q]);
+    }
   }
 };
 
