@@ -8,8 +8,10 @@ packages=(
   clang-14 libclang-rt-14-dev  # libFuzzer and clang's sanitizer run-times (fuzz preset)
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-noto-cjk
+  libqt6svg6  # the SVG icon engine that draws the window icon
   locales xvfb xauth
   dpkg-dev file  # dpkg-shlibdeps and file, which CPack's Debian package needs
+  lintian appstream desktop-file-utils groff-base  # checks of the package (check-package.sh)
 )
 
 missing=()
