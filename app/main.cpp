@@ -1,12 +1,22 @@
 // Velmora: inserts a new point P outside the known triangle A, B, C by two-group condition
-// adjustment of eight observed angles. No arguments, no files: the window is the whole program.
+// adjustment of eight observed angles. Apart from --help and --version, which are answered before
+// any display is needed, the window is the whole program: no files, no other options.
 #include <QApplication>
+#include <QIcon>
 
+#include "command_line.h"
 #include "fonts.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = velmora::app::AnswerCommandLine(argc, argv)) return *status;
+
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("velmora"));
+  QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+  // The desktop entry's file name without .desktop, so that the shell matches the window to it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
   velmora::ui::InstallFontSubstitutes();
   velmora::ui::Form1 window;
   window.show();

@@ -1,52 +1,105 @@
 #!/usr/bin/env bash
-# Checks a built Velmora Debian package with dpkg-deb -c and -I: the program, the desktop entry
-# and the icon are in it, and it declares the Qt 6 Widgets libraries and the CJK fonts it needs.
+# Checks a built Velmora Debian package: its files and Depends line (dpkg-deb); lintian with no
+# error and no warning; the desktop entry, the AppStream metainfo and the manual page through
+# their validators; the changelog, the metainfo and the program naming the package's version;
+# and the packaged program answering --version and --help without a display.
 #   bash scripts/check-package.sh build/package/velmora_<version>_<arch>.deb
 set -euo pipefail
 
 deb="${1:?usage: check-package.sh PACKAGE.deb}"
 [ -f "$deb" ] || { echo "package: no such file: $deb"; exit 1; }
+id=org.velmora.velmora
 
 failures=0
 fail() {
-  echo "package: MISSING $1"
+  echo "package: FAILED $1"
   failures=$((failures + 1))
 }
 
 contents="$(dpkg-deb -c "$deb")"
-info="$(dpkg-deb -I "$deb")"
+version="$(dpkg-deb -f "$deb" Version)"
+depends="$(dpkg-deb -f "$deb" Depends)"
 
-for path in ./usr/bin/velmora ./usr/share/applications/velmora.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/velmora.svg; do
-  grep -q " ${path}\$" <<<"$contents" || fail "file ${path}"
+for path in ./usr/bin/velmora ./usr/share/applications/$id.desktop \
+  ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/velmora.svg \
+  ./usr/share/man/man1/velmora.1.gz ./usr/share/doc/velmora/copyright \
+  ./usr/share/doc/velmora/changelog.gz; do
+  grep -q " ${path}\$" <<<"$contents" || fail "missing file ${path}"
 done
 
-depends="$(grep -E '^ Depends: ' <<<"$info" || true)"
-if [ -z "$depends" ]; then
-  fail "Depends line"
-else
-  for need in libqt6widgets6 libqt6gui6 fonts-noto-cjk; do
-    grep -qE "[ ,]${need}([ ,(]|\$)" <<<"$depends" || fail "dependency ${need}"
-  done
-fi
+# The Qt libraries come from dpkg-shlibdeps, the fonts and the SVG plugins by name; none twice.
+names="$(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*//; s/^ +//; s/ +$//')"
+for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk libqt6svg6; do
+  grep -qx "$need" <<<"$names" || fail "dependency ${need} missing"
+done
+twice="$(sort <<<"$names" | uniq -d)"
+[ -z "$twice" ] || fail "dependencies named twice: ${twice//$'\n'/ }"
 
-# What the files hold: an executable program, and a desktop entry that starts it by its icon.
+# Information tags are shown too; of them only a missing hardening feature fails the check.
+echo "package: lintian --display-info"
+lintian_out="$(lintian --display-info "$deb" 2>&1 | grep -v '^running with root privileges')" || true
+[ -z "$lintian_out" ] || sed 's/^/  /' <<<"$lintian_out"
+if grep -qE '^[EW]: ' <<<"$lintian_out"; then fail "lintian reports errors or warnings"; fi
+if grep -qE '^I: .* hardening-' <<<"$lintian_out"; then fail "lintian reports missing hardening"; fi
+
 unpacked="$(mktemp -d)"
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-if [ -f "$unpacked/usr/bin/velmora" ]; then
-  file -b "$unpacked/usr/bin/velmora" | grep -q '^ELF .* executable' || fail "an ELF program"
-fi
-desktop="$unpacked/usr/share/applications/velmora.desktop"
+
+desktop="$unpacked/usr/share/applications/$id.desktop"
 if [ -f "$desktop" ]; then
-  for line in '^Name=Velmora$' '^Exec=velmora$' '^Icon=velmora$' '^Categories=.*Science;'; do
+  out="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate"
+  [ -z "$out" ] || fail "desktop-file-validate: $out"
+  for line in '^Exec=velmora$' '^Icon=velmora$' '^Categories=Science;Geoscience;$' \
+    '^Comment\[zh_CN\]='; do
     grep -q "$line" "$desktop" || fail "desktop line ${line}"
   done
 fi
 
+metainfo="$unpacked/usr/share/metainfo/$id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+  out="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)" || fail "appstreamcli validate"
+  [ "$out" = "✔ Validation was successful." ] || fail "appstreamcli validate: $out"
+  # The whole tree: the metainfo together with the desktop entry it launches.
+  out="$(appstreamcli validate-tree --no-net --pedantic "$unpacked" 2>&1)" ||
+    fail "appstreamcli validate-tree"
+  [ "$out" = "✔ Validation was successful." ] || fail "appstreamcli validate-tree: $out"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo launchable is not $id.desktop"
+  first_release="$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)"
+  [ "$first_release" = "$version" ] || fail "metainfo's newest release is '$first_release', not $version"
+fi
+
+man="$unpacked/usr/share/man/man1/velmora.1.gz"
+if [ -f "$man" ]; then
+  out="$(zcat "$man" | groff -man -ww -z 2>&1)" || fail "groff on the manual page"
+  [ -z "$out" ] || fail "manual page: $out"
+  zcat "$man" | grep -q "^\.TH VELMORA 1 .* \"Velmora $version\"" || fail "manual page not of $version"
+fi
+
+changelog="$unpacked/usr/share/doc/velmora/changelog.gz"
+if [ -f "$changelog" ]; then
+  top="$(zcat "$changelog" | head -1)"
+  [[ "$top" == "velmora ($version) "* ]] || fail "changelog's newest entry is '$top', not $version"
+fi
+
+# The packaged program: stripped, and answering without a display, as from a text console.
+program="$unpacked/usr/bin/velmora"
+if [ -f "$program" ]; then
+  file -b "$program" | grep -q '^ELF .* executable.*, stripped$' || fail "a stripped ELF program"
+  for option in --version --help; do
+    status=0
+    out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$option" 2>&1)" ||
+      status=$?
+    [ "$status" -eq 0 ] || fail "velmora $option: exit status $status"
+    echo "package: velmora $option: status $status, $(head -1 <<<"$out")"
+  done
+  [ "$(env -u DISPLAY "$program" --version)" = "velmora $version" ] || fail "velmora --version"
+fi
+
 if [ "$failures" -gt 0 ]; then
-  echo "package: $deb FAILED ($failures missing)"
+  echo "package: $deb FAILED ($failures checks)"
   exit 1
 fi
-echo "package: $deb holds the program, the desktop entry and the icon"
-echo "package:$depends"
+echo "package: $deb passes lintian, appstreamcli, desktop-file-validate and groff"
+echo "package: Depends: $depends"

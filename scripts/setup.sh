@@ -8,8 +8,11 @@ packages=(
   libclang-rt-14-dev  # libFuzzer and clang's sanitizer run-times for clang 14 (fuzz preset)
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-noto-cjk
-  locales xvfb xauth
+  libqt6svg6  # the SVG icon engine that draws the window icon
+  locales
+  xvfb xauth openbox xdotool xclip x11-utils  # the real program on an X server (tests/desktop)
   dpkg-dev file  # dpkg-shlibdeps and file, which CPack's Debian package needs
+  lintian appstream desktop-file-utils groff-base  # checks of the package (check-package.sh)
 )
 
 missing=()
