@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
   velmora::ui::InstallFontSubstitutes();
   velmora::ui::Form1 window;
+  window.FitToScreen();
   window.show();
   return QApplication::exec();
 }

@@ -4,6 +4,10 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <cstring>
 #include <utility>
 
@@ -83,9 +87,22 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  // The whole client area of the layout is always on screen.
+  // The layout keeps its size in every window: on a screen smaller than the layout it scrolls
+  // (scroll bars only then), in a larger window it stays in the middle of the green.
   const QSize client(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-  setMinimumSize(client);
+  canvas_ = new QWidget;
+  canvas_->setObjectName(QStringLiteral("layout"));
+  canvas_->setFixedSize(client);
+  auto* view = new QScrollArea(this);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setFocusPolicy(Qt::NoFocus);  // Tab walks the fields only, and comes back to Text1
+  view->setAlignment(Qt::AlignCenter);
+  view->setWidget(canvas_);
+  view->viewport()->setBackgroundRole(QPalette::Window);
+  view->viewport()->setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view);
   resize(client);
 
   // The lines first, so that the captions lie on top of them.
@@ -98,7 +115,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 void Form1::BuildDiagramLines() {
   for (const DiagramLine& line : DiagramLines()) {
-    auto* widget = new LineWidget(this, QPoint(TwipsToPixels(line.x1), TwipsToPixels(line.y1)),
+    auto* widget = new LineWidget(canvas_, QPoint(TwipsToPixels(line.x1), TwipsToPixels(line.y1)),
                                   QPoint(TwipsToPixels(line.x2), TwipsToPixels(line.y2)),
                                   ToColor(line.colour), kDiagramLineWidth);
     widget->setObjectName(QString::fromUtf8(line.name));
@@ -121,14 +138,14 @@ void Form1::BuildControls() {
     QWidget* widget = nullptr;
     switch (control.kind) {
       case ControlKind::Label:
-        widget = MakeLabel(this, control);
+        widget = MakeLabel(canvas_, control);
         break;
       case ControlKind::Field:
-        widget = MakeField(this, control);
+        widget = MakeField(canvas_, control);
         fields_.insert(QString::fromUtf8(control.name), static_cast<QLineEdit*>(widget));
         break;
       case ControlKind::Button:
-        widget = MakeButton(this, control);
+        widget = MakeButton(canvas_, control);
         break;
     }
     widget->setObjectName(QString::fromUtf8(control.name));
@@ -149,6 +166,25 @@ void Form1::SetTabOrder() {
     if (previous != nullptr) setTabOrder(previous, widget);
     previous = widget;
   }
+}
+
+void Form1::FitToScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  // The window manager's title bar and borders come on top of the window's own size; they are
+  // known only once the window is shown, so room is left for a usual frame.
+  const QSize frameAllowance(16, 48);
+  const QRect available = screen->availableGeometry();
+  const QSize room = available.size() - frameAllowance;
+  const QSize layout = canvas_->size();
+  QSize fitted = layout.boundedTo(room);
+  // A scroll bar along one side takes room from the other; widen for it where the screen allows,
+  // so that a window cut only in height does not scroll sideways too.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (fitted.height() < layout.height()) fitted.setWidth(qMin(room.width(), fitted.width() + bar));
+  if (fitted.width() < layout.width()) fitted.setHeight(qMin(room.height(), fitted.height() + bar));
+  resize(fitted);
+  if (fitted != layout) move(available.topLeft());
 }
 
 void Form1::SetPrompts(Prompts prompts) {

@@ -20,6 +20,10 @@ class Form1 : public QWidget {
   // have been mapped first (InstallFontSubstitutes).
   explicit Form1(QWidget* parent = nullptr);
 
+  // Makes the window no larger than the screen's free area, with room for the window manager's
+  // frame; on a small screen the layout then scrolls. Call before the first show.
+  void FitToScreen();
+
   // Replaces the prompt and message dialogs (tests script them).
   void SetPrompts(Prompts prompts);
   QString AskInput(const QString& prompt) const;
@@ -36,6 +40,7 @@ class Form1 : public QWidget {
   void BuildDiagramLines();
   void SetTabOrder();
 
+  QWidget* canvas_ = nullptr;  // the fixed layout, inside a scroll view
   QHash<QString, QLineEdit*> fields_;
   Prompts prompts_;
 };

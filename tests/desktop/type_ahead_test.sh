@@ -78,7 +78,7 @@ done
 
 # The fields in the window's tab order, with the worked example's texts ("" for the buttons,
 # which the walk steps over).
-fields=(Text1 Text2 Text3 Text4 Text5 Text6 Text7_0 Text7_1 Text7_2 Text7_3 Text7_4 Text7_5 Text7_6
+all_fields=(Text1 Text2 Text3 Text4 Text5 Text6 Text7_0 Text7_1 Text7_2 Text7_3 Text7_4 Text7_5 Text7_6
   Text7_7 Text8 Text9 Text10 Text11 Text12 Text13 Text15 Text16 Text17 Text18 Text19 Text20
   Command1 Command2 Text22 Text14 Text21 Text23 Text24 Text25)
 expected=(" 5000" " 3000" " 6200" " 4000" " 5100" " 5200" "  42.1745" "  47.3529" "  47.3613"
@@ -96,7 +96,7 @@ read_field() {
   local marker="|$1" text
   xdotool key --clearmodifiers End type "$marker"
   xdotool key --clearmodifiers ctrl+a ctrl+c
-  for _ in $(seq 200); do
+  for _ in $(seq 100); do
     text=$(xclip -o -selection clipboard 2>/dev/null || true)
     if [[ "$text" == *"$marker" ]]; then
       printf '%s' "${text%"$marker"}"
@@ -134,8 +134,13 @@ for delay in "${delays_ms[@]}"; do
       [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -le 1 ] && break
       sleep 0.02
     done
-    xdotool mousemove --window "$window" "$text1_x" "$text1_y" click 1
+    fields=("${all_fields[@]}")
     bad=()
+    if [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -gt 1 ]; then
+      bad+=("a prompt is still open")
+      fields=()
+    fi
+    xdotool mousemove --window "$window" "$text1_x" "$text1_y" click 1
     for i in "${!fields[@]}"; do
       if [[ "${fields[$i]}" == Command* ]]; then
         xdotool key Tab

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "caption_label.h"
@@ -16,6 +19,7 @@
 #include "form1.h"
 #include "line_widget.h"
 #include "operator_script.h"
+#include "prompt_protocol.h"
 
 using namespace velmora::ui;
 
@@ -179,10 +183,59 @@ class LayoutTest : public QObject {
     Form1 window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora"));
     QCOMPARE(window.size(), QSize(985, 609));  // 14775 x 9135 twips
-    QVERIFY(window.minimumWidth() >= 985 && window.minimumHeight() >= 609);
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-      QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    // The layout keeps that size whatever the window's, and holds every control.
+    auto* layout = window.findChild<QWidget*>("layout");
+    QCOMPARE(layout->size(), QSize(985, 609));
+    QCOMPARE(layout->minimumSize(), layout->maximumSize());
+    for (const Control& control : Controls()) {
+      auto* widget = window.findChild<QWidget*>(control.name);
+      QCOMPARE(widget->parentWidget(), layout);
+      QVERIFY2(layout->rect().contains(widget->geometry()), control.name);
     }
+    // A window as large as the layout shows it whole, without scroll bars.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* view = window.findChild<QScrollArea*>();
+    QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
+    QCOMPARE(layout->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
+  }
+
+  // On a screen smaller than the layout (the offscreen screen is 800 x 600) the window opens
+  // within the screen's free area, the layout scrolls, and Compute can be scrolled into view and
+  // clicked.
+  void smallScreenScrollsTheLayout() {
+    Form1 window;
+    testing::OperatorScript script(window, {});
+    window.FitToScreen();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.width() < 985 || available.height() < 609, "the screen is not small");
+    QVERIFY(available.contains(window.geometry()));
+    auto* view = window.findChild<QScrollArea*>();
+    QVERIFY(view->verticalScrollBar()->isVisible() || view->horizontalScrollBar()->isVisible());
+    auto* compute = window.findChild<QPushButton*>("Command1");
+    view->ensureWidgetVisible(compute);
+    const QRect shown(compute->mapTo(view->viewport(), QPoint(0, 0)), compute->size());
+    QVERIFY(view->viewport()->rect().contains(shown));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      compute->mapTo(&window, compute->rect().center()));
+    QVERIFY(!script.seen.isEmpty());  // the run started: its first prompt was asked
+    QCOMPARE(script.seen.first().prompt, CoordinateInput(1).first);
+  }
+
+  // A window larger than the layout keeps the layout whole and in its middle.
+  void largeWindowCentresTheLayout() {
+    Form1 window;
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* layout = window.findChild<QWidget*>("layout");
+    QCOMPARE(layout->size(), QSize(985, 609));
+    const QPoint topLeft = layout->mapTo(&window, QPoint(0, 0));
+    const QPoint margin(1200 - 985 - topLeft.x(), 800 - 609 - topLeft.y());  // right, bottom
+    QVERIFY(qAbs(margin.x() - topLeft.x()) <= 1 && qAbs(margin.y() - topLeft.y()) <= 1);
+    QCOMPARE(window.grab().toImage().pixelColor(5, 5), QColor(192, 255, 192));
   }
 
   void coloursOfWindowFieldsAndButtons() {
