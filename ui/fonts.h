@@ -16,7 +16,11 @@ inline constexpr const char* kSongSubstitute = "Noto Serif CJK SC";
 // Registers the substitutes with QFont. Call once before the first window is built.
 void InstallFontSubstitutes();
 
-// The bold font of a layout row, under the family name the layout gives.
+// The installed face that stands for a family the layout names: the Song face for 宋体 and
+// SimSun, the sans face for the others.
+QString InstalledFamily(const char* family);
+
+// The bold font of a layout row, in the installed face that stands for the family it names.
 QFont MakeFont(const FontSpec& style);
 
 }  // namespace velmora::ui

@@ -47,7 +47,7 @@ class LayoutTest : public QObject {
       QVERIFY2(widget != nullptr, qPrintable(name));
       QCOMPARE(widget->geometry(),
                Pixels(control.left, control.top, control.width, control.height));
-      QCOMPARE(widget->font().family(), QString::fromUtf8(control.font.family));
+      QCOMPARE(widget->font().family(), InstalledFamily(control.font.family));
       QCOMPARE(widget->font().pointSizeF(), control.font.pointSize);
       QVERIFY2(widget->font().bold(), qPrintable(name));
       QCOMPARE(widget->accessibleDescription(), name);
@@ -177,6 +177,28 @@ class LayoutTest : public QObject {
     QVERIFY(edit != nullptr);
     QCOMPARE(edit->accessibleName(), spoken);
     QCOMPARE(edit->accessibleDescription(), field);
+  }
+
+  // The old Windows faces the layout names, each resolved to the installed face that stands for
+  // it: the Song face for 宋体 and SimSun, the sans face for the others.
+  void layoutFamiliesResolveToInstalledFaces() {
+    const struct {
+      const char* named;
+      const char* installed;
+    } cases[] = {
+        {"MS Sans Serif", kSansSubstitute},
+        {"Microsoft Sans Serif", kSansSubstitute},
+        {"宋体", kSongSubstitute},
+        {"SimSun", kSongSubstitute},
+    };
+    for (const auto& c : cases) {
+      QCOMPARE(InstalledFamily(c.named), QString::fromUtf8(c.installed));
+      QVERIFY(QFontDatabase::hasFamily(InstalledFamily(c.named)));
+    }
+    for (const Control& control : Controls()) {
+      const QString family = InstalledFamily(control.font.family);
+      QVERIFY2(family == kSansSubstitute || family == kSongSubstitute, control.name);
+    }
   }
 
   void windowShowsTheWholeClientArea() {
