@@ -60,17 +60,10 @@ std::unique_ptr<QWidget> MakeBareWindow() {
   window->resize(velmora::ui::TwipsToPixels(velmora::ui::kClientWidthTwips),
                  velmora::ui::TwipsToPixels(velmora::ui::kClientHeightTwips));
   auto* label = new QLabel(QStringLiteral("（起始座标）"), window.get());
-  // The installed faces themselves, in the sizes the layout gives, as any Qt program would ask.
-  QFont sans(QString::fromUtf8(velmora::ui::kSansSubstitute));
-  sans.setPointSizeF(velmora::ui::kSansFont.pointSize);
-  sans.setBold(true);
-  label->setFont(sans);
+  label->setFont(velmora::ui::MakeFont(velmora::ui::kSansFont));
   label->move(112, 192);
   auto* song = new QLabel(QStringLiteral("（计 算 结 果）"), window.get());
-  QFont songFont(QString::fromUtf8(velmora::ui::kSongSubstitute));
-  songFont.setPointSizeF(velmora::ui::kSongSection.pointSize);
-  songFont.setBold(true);
-  song->setFont(songFont);
+  song->setFont(velmora::ui::MakeFont(velmora::ui::kSongSection));
   song->move(504, 432);
   return window;
 }

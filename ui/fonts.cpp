@@ -21,8 +21,11 @@ const QStringList& SongFaces() {
 }
 
 QString FirstInstalled(const QStringList& faces) {
+  // One look at the list of installed families; asking hasFamily would run fontconfig's alias
+  // substitution for every name.
+  static const QStringList installed = QFontDatabase::families();
   for (const QString& face : faces) {
-    if (QFontDatabase::hasFamily(face)) return face;
+    if (installed.contains(face)) return face;
   }
   return faces.last();  // a generic name fontconfig always answers
 }

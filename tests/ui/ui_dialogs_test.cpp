@@ -1,5 +1,7 @@
 // The real prompt and message dialogs, answered with keys: the worked example, Escape and the
 // close box, the failure message, and a main window that takes no input while a prompt is open.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -89,6 +91,25 @@ QList<TypedKey> WorkedExampleKeys() {
     type({});
   }
   return keys;
+}
+
+// Once the run's input box is shown, types the whole worked example into it at once.
+void TypeIntoTheBoxOnceShown(QObject* context) {
+  QTimer::singleShot(0, context, [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<RunPrompt*>(top);
+      if (box == nullptr || !box->isVisible()) continue;
+      for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
+        const std::unique_ptr<QEvent> owned(key);
+        QCoreApplication::sendEvent(box->entry(), key);
+      }
+    }
+  });
+}
+
+// The bytes the heap holds in use.
+std::size_t HeapInUse() {
+  return mallinfo2().uordblks;
 }
 
 }  // namespace
@@ -216,16 +237,7 @@ class DialogsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int run = 1; run <= 2; ++run) {
-      QTimer::singleShot(0, &window, [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-          auto* box = qobject_cast<RunPrompt*>(top);
-          if (box == nullptr || !box->isVisible()) continue;
-          for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
-            const std::unique_ptr<QEvent> owned(key);
-            QCoreApplication::sendEvent(box->entry(), key);
-          }
-        }
-      });
+      TypeIntoTheBoxOnceShown(&window);
       DialogDriver unexpected({});
       window.findChild<QPushButton*>("Command1")->click();
       QVERIFY2(unexpected.problems.isEmpty(), qPrintable(unexpected.problems.join('\n')));
@@ -236,6 +248,30 @@ class DialogsTest : public QObject {
         if (qobject_cast<RunPrompt*>(top) != nullptr) QVERIFY(!top->isVisible());
       }
     }
+  }
+
+  // Runs leave nothing behind: a box per prompt used to add its palette and style pixmaps to
+  // Qt's caches at every prompt, and the heap grew with every run.
+  void runsLeaveNothingBehind() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator does not report the heap in use");
+#endif
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto run = [&window] {
+      TypeIntoTheBoxOnceShown(&window);
+      window.findChild<QPushButton*>("Command1")->click();
+    };
+    for (int i = 0; i < 10; ++i) run();  // caches and pools reach their working size
+    QCOMPARE(Text(window, "Text20"), QString("  4099.989"));
+    const std::size_t before = HeapInUse();
+    constexpr int kRuns = 40;
+    for (int i = 0; i < kRuns; ++i) run();
+    const std::size_t after = HeapInUse();
+    const double perRun = (static_cast<double>(after) - static_cast<double>(before)) / kRuns;
+    qInfo("heap growth per run: %.0f bytes", perRun);
+    QVERIFY2(perRun < 1024, qPrintable(QString("%1 bytes a run").arg(perRun)));
   }
 
   // The driver itself: a dialog it does not expect makes it give up and dismiss everything, so
