@@ -1,6 +1,5 @@
 // The real prompt and message dialogs, answered with keys: the worked example, Escape and the
 // close box, the failure message, and a main window that takes no input while a prompt is open.
-#include <malloc.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include "operator_script.h"
 #include "prompt_protocol.h"
 #include "run_prompt.h"
+#include "typed_keys.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;
@@ -51,65 +51,6 @@ QList<DialogStep> EscapeThroughEverything() {
   steps.append({AngleInput(1).firstConfirmation, Answer::Escape, {}, {}});
   steps.append({QStringLiteral("观测角 B(1)"), Answer::EnterOnMessage, {}, {}});
   return steps;
-}
-
-// One key of the stream, pressed and released.
-struct TypedKey {
-  int key;
-  QString text;
-};
-
-// Both events of each key, in order, made afresh for each delivery.
-QList<QEvent*> KeyEvents(const QList<TypedKey>& keys) {
-  QList<QEvent*> events;
-  for (const TypedKey& k : keys) {
-    events.append(new QKeyEvent(QEvent::KeyPress, k.key, Qt::NoModifier, k.text));
-    events.append(new QKeyEvent(QEvent::KeyRelease, k.key, Qt::NoModifier, k.text));
-  }
-  return events;
-}
-
-// The worked example as one stream of keys from a field book: each value, Enter, and Enter again
-// for its confirmation; Xa is first typed wrong, rejected with 0 and typed again.
-QList<TypedKey> WorkedExampleKeys() {
-  QList<TypedKey> keys;
-  const auto type = [&keys](const QString& text) {
-    for (const QChar c : text) keys.append({c.toUpper().unicode(), QString(c)});
-    keys.append({Qt::Key_Return, QStringLiteral("\r")});
-  };
-  type("100");
-  type("0");
-  type(kExampleCoordinates[0]);
-  type({});
-  for (int k = 1; k < 6; ++k) {
-    type(kExampleCoordinates[k]);
-    type({});
-  }
-  type(kExamplePointName);
-  for (const QString& angle : kExampleAngles) {
-    type(angle);
-    type({});
-  }
-  return keys;
-}
-
-// Once the run's input box is shown, types the whole worked example into it at once.
-void TypeIntoTheBoxOnceShown(QObject* context) {
-  QTimer::singleShot(0, context, [] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<RunPrompt*>(top);
-      if (box == nullptr || !box->isVisible()) continue;
-      for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
-        const std::unique_ptr<QEvent> owned(key);
-        QCoreApplication::sendEvent(box->entry(), key);
-      }
-    }
-  });
-}
-
-// The bytes the heap holds in use.
-std::size_t HeapInUse() {
-  return mallinfo2().uordblks;
 }
 
 }  // namespace
@@ -248,30 +189,6 @@ class DialogsTest : public QObject {
         if (qobject_cast<RunPrompt*>(top) != nullptr) QVERIFY(!top->isVisible());
       }
     }
-  }
-
-  // Runs leave nothing behind: a box per prompt used to add its palette and style pixmaps to
-  // Qt's caches at every prompt, and the heap grew with every run.
-  void runsLeaveNothingBehind() {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the sanitizer's allocator does not report the heap in use");
-#endif
-    Form1 window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto run = [&window] {
-      TypeIntoTheBoxOnceShown(&window);
-      window.findChild<QPushButton*>("Command1")->click();
-    };
-    for (int i = 0; i < 10; ++i) run();  // caches and pools reach their working size
-    QCOMPARE(Text(window, "Text20"), QString("  4099.989"));
-    const std::size_t before = HeapInUse();
-    constexpr int kRuns = 40;
-    for (int i = 0; i < kRuns; ++i) run();
-    const std::size_t after = HeapInUse();
-    const double perRun = (static_cast<double>(after) - static_cast<double>(before)) / kRuns;
-    qInfo("heap growth per run: %.0f bytes", perRun);
-    QVERIFY2(perRun < 1024, qPrintable(QString("%1 bytes a run").arg(perRun)));
   }
 
   // The driver itself: a dialog it does not expect makes it give up and dismiss everything, so
