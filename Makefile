@@ -1,6 +1,7 @@
 # The commands of README: `make run`, `make check` and `make test`. Each installs what is missing
 # first. `make check` is the quick loop: the release build and its suite, nothing else. `make test`
-# is what CI runs: that suite, then the layout of every C++ file, the window's tests again under a
+# is what CI runs: that suite, then the real program on an X server typed at faster than its
+# prompts appear (`make desktop-test`), the layout of every C++ file, the window's tests again under a
 # German locale, the suite with AddressSanitizer and UBSan, both fuzz targets for FUZZ_SECONDS
 # each, and the Debian package with a check of its contents. After the first suite every step runs
 # even when an earlier one failed, so one CI run shows every failure; make still fails.
@@ -9,7 +10,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run check test format-check locale-test asan-test fuzz package bench clean
+.PHONY: setup build run check test desktop-test format-check locale-test asan-test fuzz package bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -22,10 +23,15 @@ run: build
 	./build/$(PRESET)/app/velmora
 
 check: build
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) -LE desktop
 
 test: check
-	$(MAKE) --no-print-directory --keep-going format-check locale-test asan-test fuzz package
+	$(MAKE) --no-print-directory --keep-going desktop-test format-check locale-test asan-test fuzz package
+
+# The real program under Xvfb, with openbox and without a window manager, on a small scaled screen,
+# typed at from a field book with both cores loaded (label `desktop`, a few minutes).
+desktop-test: build
+	ctest --preset $(PRESET) -L desktop --output-on-failure
 
 format-check: setup
 	bash .ci/check-format
