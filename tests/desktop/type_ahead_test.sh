@@ -4,7 +4,7 @@
 # two busy processes keep both cores loaded. Every field must come out as the worked example
 # leaves it, at every typing speed, with a window manager and without one.
 #
-#   type_ahead_test.sh PROGRAM [openbox|none] [RUNS_PER_SPEED]
+#   type_ahead_test.sh PROGRAM [openbox|none|xfwm4|...] [RUNS_PER_SPEED]
 set -euo pipefail
 program=$1
 wm=${2:-openbox}

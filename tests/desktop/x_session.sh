@@ -24,17 +24,21 @@ start_x() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# start_wm openbox|none
+# start_wm openbox|none|COMMAND: a window manager, or none. openbox is the one the tests use;
+# others (xfwm4, icewm) can be named to try the program under them by hand.
 start_wm() {
-  [ "$1" = openbox ] || return 0
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  case $1 in
+    none) return 0 ;;
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    *) "$1" >"$work/wm.log" 2>&1 & ;;
+  esac
   pids+=($!)
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
     sleep 0.05
   done
-  # openbox announces itself before it has finished starting; a window mapped in that moment is
-  # never managed.
+  # A window manager announces itself before it has finished starting; a window mapped in that
+  # moment may never be managed.
   sleep 1
 }
 
