@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
 
 #include "computation_sheet.h"
@@ -336,6 +338,29 @@ class SheetTest : public QObject {
     QCOMPARE(chosen, 0);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("during"));
     for (QAction* action : all) QVERIFY(action->isEnabled());
+  }
+
+  // Ctrl+P opens the print dialog and the menu's preview opens the print preview, with no printer
+  // installed as well; each is closed here without printing.
+  void printDialogAndPreview() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    RunExample(window);
+    QStringList opened;
+    const auto closeWhenOpen = [&opened] {
+      QTimer::singleShot(50, [&opened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        opened << QString::fromUtf8(modal->metaObject()->className());
+        static_cast<QDialog*>(modal)->reject();
+      });
+    };
+    closeWhenOpen();
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    closeWhenOpen();
+    ActionsOf(window).preview()->trigger();
+    QCOMPARE(opened, (QStringList{"QPrintDialog", "QPrintPreviewDialog"}));
   }
 
   void contextMenuOutsideTheFields() {
