@@ -13,6 +13,8 @@ packages=(
   xvfb xauth openbox xdotool xclip x11-utils  # the real program on an X server (tests/desktop)
   dpkg-dev file  # dpkg-shlibdeps and file, which CPack's Debian package needs
   lintian appstream desktop-file-utils groff-base  # checks of the package (check-package.sh)
+  poppler-utils  # pdfinfo and pdftotext read the computation sheet's PDF (tests/ui)
+  fonts-dejavu-core  # the Latin face of the computation sheet
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "control_table.h"
 #include "fonts.h"
 #include "line_widget.h"
+#include "sheet_actions.h"
 
 namespace velmora::ui {
 
@@ -110,6 +111,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   BuildControls();
   SetTabOrder();
   prompts_ = DialogPrompts(this);
+  new SheetActions(*this);  // print, save and copy the last run's sheet
   fields_.value(QStringLiteral("Text1"))->setFocus();
 }
 

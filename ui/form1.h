@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "prompts.h"
+#include "run_record.h"
 
 class QLineEdit;
 
@@ -34,6 +35,12 @@ class Form1 : public QWidget {
   // Replaces the whole text of a field, named as its control ("Text8", "Text7_3"). Fields are
   // only ever written, never read.
   void SetField(const QString& field, const QString& text);
+
+ signals:
+  // A run has begun; its prompts follow.
+  void runStarted();
+  // A run has ended, completed or stopped by a failure, with what it confirmed and computed.
+  void runEnded(const velmora::ui::RunRecord& record);
 
  private:
   void BuildControls();

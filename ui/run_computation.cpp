@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "prompt_protocol.h"
 #include "run.h"
+#include "run_record.h"
 
 namespace velmora::ui {
 
@@ -29,6 +30,7 @@ constexpr int kAngleCount = 8;  // b1 to b8
 }  // namespace
 
 void RunComputation(Form1& window) {
+  emit window.runStarted();
   AdjustmentWork work{};
   std::string* const coordinates[kCoordinateCount] = {&work.known.Xa, &work.known.Ya,
                                                       &work.known.Xb, &work.known.Yb,
@@ -36,13 +38,15 @@ void RunComputation(Form1& window) {
   for (int k = 1; k <= kCoordinateCount; ++k) {
     *coordinates[k - 1] = ToEngineText(PromptConfirmed(window, CoordinateInput(k)));
   }
-  AskPointName(window);
+  const QString pointName = AskPointName(window);
   for (int i = 1; i <= kAngleCount; ++i) {
     work.observed[i] = ToEngineText(PromptConfirmed(window, AngleInput(i)));
     // Converted right away: a bad angle stops the run before the next one is asked.
     if (const auto failure = EnterAngle(work, i)) {
       window.FinishPrompting();
-      window.ShowFailure(FailureMessage(*failure));
+      const QString message = FailureMessage(*failure);
+      window.ShowFailure(message);
+      emit window.runEnded(MakeRunRecord(work, pointName, i, {}, failure, message));
       return;
     }
   }
@@ -50,7 +54,9 @@ void RunComputation(Form1& window) {
   Outbox out;
   const auto failure = ComputeResults(work, out);
   WriteResults(window, out);
-  if (failure) window.ShowFailure(FailureMessage(*failure));
+  const QString message = failure ? FailureMessage(*failure) : QString();
+  if (failure) window.ShowFailure(message);
+  emit window.runEnded(MakeRunRecord(work, pointName, kAngleCount, out, failure, message));
 }
 
 void EndProgram(Form1& window) {

@@ -1,0 +1,107 @@
+#include "point_ellipse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "constants.h"
+#include "run_failure.h"
+#include "second_group_solution.h"
+
+namespace velmora {
+
+namespace {
+
+using Row = Vector<8>;
+
+// Less the mean over each first-group triangle, b1..b4 and b5..b8: the part of a function that
+// the triangle conditions leave free, as the condition rows are stored.
+Row ReducedByFirstGroup(Row f) {
+  for (int first : {1, 5}) {
+    const double mean = (((f[first] + f[first + 1]) + f[first + 2]) + f[first + 3]) / 4;
+    for (int k = first; k < first + 4; ++k) f[k] = f[k] - mean;
+  }
+  return f;
+}
+
+double Product(const Row& f, const Row& g) {
+  double s = 0;
+  for (int k = 1; k <= 8; ++k) s = s + f[k] * g[k];
+  return s;
+}
+
+// The products [a_r f] with the four condition rows.
+Vector<4> ConditionProducts(const AdjustmentWork& work, const Row& f) {
+  Vector<4> af{};
+  for (int r = 1; r <= 4; ++r) {
+    Row a{};
+    for (int k = 1; k <= 8; ++k) a[k] = work.conditionMatrix[r][k];
+    af[r] = Product(a, f);
+  }
+  return af;
+}
+
+// Q(f, g) = [fg] - [af]^T N^-1 [ag], on a copy of the normal matrix as formed.
+double Cofactor(const AdjustmentWork& work, const Row& f, const Row& g) {
+  Matrix<6, 6> N = work.normalCopy;
+  const Vector<4> ag = ConditionProducts(work, g);
+  for (int r = 1; r <= 4; ++r) N[r][5] = ag[r];
+  const Vector<4> q = SolveNormalEquations(N);  // N q = -[ag]
+  const Vector<4> af = ConditionProducts(work, f);
+  double s = 0;
+  for (int r = 1; r <= 4; ++r) s = s + q[r] * af[r];
+  return s + Product(f, g);
+}
+
+PointEllipse EllipseOf(const AdjustmentWork& work) {
+  const auto& B = work.B;
+  const double toRadian = DegreeToRadian;
+  const double mmPerSecond = MillimetresPerMetre * toRadian / SecondsPerDegree;
+  // P relative to B, metres.
+  const double dX = work.Sbp * std::cos(work.alphaBP * toRadian);
+  const double dY = work.Sbp * std::sin(work.alphaBP * toRadian);
+  // d ln Sbp / d b per radian: cot(b2 + b3) on b2 and b3, -cot b4 on b4.
+  const double atA = Divide(std::cos((B[2] + B[3]) * toRadian), std::sin((B[2] + B[3]) * toRadian));
+  const double atP = -Divide(std::cos(B[4] * toRadian), std::sin(B[4] * toRadian));
+  Row fx{}, fy{};
+  fx[1] = dY * mmPerSecond;
+  fy[1] = -dX * mmPerSecond;
+  fx[2] = fx[3] = atA * dX * mmPerSecond;
+  fy[2] = fy[3] = atA * dY * mmPerSecond;
+  fx[4] = atP * dX * mmPerSecond;
+  fy[4] = atP * dY * mmPerSecond;
+  fx = ReducedByFirstGroup(fx);
+  fy = ReducedByFirstGroup(fy);
+
+  PointEllipse e{};
+  e.qxx = Cofactor(work, fx, fx);
+  e.qyy = Cofactor(work, fy, fy);
+  e.qxy = Cofactor(work, fx, fy);
+  const double m2 = work.mb * work.mb;
+  e.mx = std::sqrt(m2 * e.qxx);
+  e.my = std::sqrt(m2 * e.qyy);
+  const double difference = e.qxx - e.qyy;
+  const double k = std::sqrt(difference * difference + 4 * (e.qxy * e.qxy));
+  e.a = std::sqrt(m2 * ((e.qxx + e.qyy) + k) / 2);
+  e.b = std::sqrt(m2 * std::max(0.0, ((e.qxx + e.qyy) - k) / 2));
+  // tan 2phi = 2 Qxy / (Qxx - Qyy), phi from north (X) towards east (Y).
+  double bearing = std::atan2(2 * e.qxy, difference) / 2 / toRadian;
+  if (bearing < 0) bearing = bearing + StraightAngle;
+  e.bearing = bearing;
+  return e;
+}
+
+}  // namespace
+
+std::optional<PointEllipse> ComputePointEllipse(const AdjustmentWork& work) {
+  try {
+    const PointEllipse e = EllipseOf(work);
+    for (double value : {e.qxx, e.qyy, e.qxy, e.mx, e.my, e.a, e.b, e.bearing}) {
+      if (!std::isfinite(value)) return std::nullopt;
+    }
+    return e;
+  } catch (const EvaluationFault&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,413 @@
+// The computation sheet and its actions: the sheet of the worked example and of failed runs,
+// the PDF written through the save action, a folder it cannot be written to, the clipboard, the
+// actions' availability before and during a run, the context menu and safe file names.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QtTest>
+
+#include "computation_sheet.h"
+#include "example_fields.h"
+#include "fonts.h"
+#include "form1.h"
+#include "operator_script.h"
+#include "sheet_actions.h"
+
+using namespace velmora::ui;
+using namespace velmora::ui::testing;
+
+namespace {
+
+SheetActions& ActionsOf(Form1& window) {
+  return *window.findChild<SheetActions*>(QStringLiteral("sheetActions"));
+}
+
+// Runs the worked example through the window.
+void RunExample(Form1& window) {
+  OperatorScript script(window, AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
+  PressCompute(window);
+  QVERIFY(script.messages.isEmpty());
+}
+
+QString PlainSheet(const RunRecord& record) {
+  QTextDocument document;
+  document.setHtml(SheetHtml(record));
+  return document.toPlainText();
+}
+
+// The line of the sheet with this caption.
+std::optional<SheetLine> LineOf(const QList<SheetLine>& lines, const QString& caption) {
+  for (const SheetLine& line : lines) {
+    if (line.caption == caption) return line;
+  }
+  return std::nullopt;
+}
+
+// Seconds of a packed D.MMSS text with any number of decimals of the seconds.
+double PackedSeconds(const QString& packed) {
+  const qsizetype point = packed.indexOf(u'.');
+  const QString digits = packed.mid(point + 1).leftJustified(4, u'0');
+  return packed.left(point).toDouble() * 3600 + digits.left(2).toDouble() * 60 +
+         QStringLiteral("%1.%2").arg(digits.mid(2, 2), digits.mid(4)).toDouble();
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class SheetTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFontSubstitutes(); }
+
+  void everyWindowQuantityWithTheWindowsDigits() {
+    Form1 window;
+    RunExample(window);
+    const auto& record = ActionsOf(window).record();
+    QVERIFY(record.has_value());
+    QVERIFY(!record->failed());
+    const QList<SheetLine> lines = SheetLines(*record);
+    const QString plain = PlainSheet(*record);
+    for (const auto& [field, text] : kExampleFields) {
+      const QString shown = window.findChild<QLineEdit*>(field)->text();
+      QCOMPARE(shown, text);
+      // Value and unit of some line give the window's text back, blanks before it aside.
+      bool found = false;
+      for (const SheetLine& line : lines) {
+        found = found || line.value == shown.trimmed() ||
+                line.value + QLatin1Char(' ') + line.unit == shown.trimmed();
+      }
+      QVERIFY2(found, qPrintable(field + QStringLiteral(": ") + shown));
+      QVERIFY2(plain.contains(shown.trimmed().split(u' ').first()), qPrintable(field));
+    }
+    QCOMPARE(LineOf(lines, QStringLiteral("三角形闭合差 w1"))->value, QStringLiteral("6"));
+    QCOMPARE(LineOf(lines, QStringLiteral("三角形闭合差 w1"))->unit, QStringLiteral("秒"));
+    QCOMPARE(LineOf(lines, QStringLiteral("边长相对中误差 1/m"))->value,
+             QStringLiteral("1/533000"));
+    QCOMPARE(LineOf(lines, QStringLiteral("由C点推算待定点的座标 横座标 Yp"))->value,
+             QStringLiteral("4099.989"));
+    QCOMPARE(LineOf(lines, QStringLiteral("点 名 P"))->value, kExamplePointName);
+    QVERIFY(plain.contains(QStringLiteral("Velmora 1.0.0")));
+    QVERIFY(
+        plain.contains(QStringLiteral("计算时间 ") + QDate::currentDate().toString(Qt::ISODate)));
+  }
+
+  void angleTable() {
+    Form1 window;
+    RunExample(window);
+    const RunRecord& record = *ActionsOf(window).record();
+    QCOMPARE(record.angles.size(), 8);
+    const QList<SheetLine> lines = SheetLines(record);
+    for (int i = 0; i < 8; ++i) {
+      const QString name = QStringLiteral("B（%1）").arg(i + 1);
+      const QString observed = LineOf(lines, name + QStringLiteral(" 观测值"))->value;
+      QCOMPARE(observed, kExampleAngles[i]);
+      // w1 = 6" and w2 = 3": each angle of a triangle takes a quarter of it back.
+      const QString first = LineOf(lines, name + QStringLiteral(" 第一组改正数"))->value;
+      QCOMPARE(first, i < 4 ? QStringLiteral("-1.5") : QStringLiteral("-0.75"));
+      const double second = LineOf(lines, name + QStringLiteral(" 第二组改正数"))->value.toDouble();
+      QVERIFY(std::abs(second) > 0 && std::abs(second) < 10);
+      const QString adjusted = LineOf(lines, name + QStringLiteral(" 平差值"))->value;
+      QCOMPARE(adjusted.section(u'.', 1).size(), 6);  // MMSS and two decimals of the seconds
+      QVERIFY2(std::abs(PackedSeconds(observed) + first.toDouble() + second -
+                        PackedSeconds(adjusted)) <= 0.0051,
+               qPrintable(name + u' ' + adjusted));
+    }
+    // The first row as printed: angle, vertex, rays, observed and adjusted.
+    const QString plain = PlainSheet(record);
+    QVERIFY(plain.contains(QStringLiteral("B（1） b1")));
+    QVERIFY(plain.contains(QStringLiteral("BP → BA")));
+    QVERIFY(plain.contains(QStringLiteral("CA → CB")));
+    QVERIFY(plain.contains(LineOf(lines, QStringLiteral("B（8） 平差值"))->value));
+    // The sum of the adjusted angles of triangle ABP is 180 degrees to the hundredth second.
+    double abp = 0;
+    for (int i = 1; i <= 4; ++i) {
+      abp += PackedSeconds(LineOf(lines, QStringLiteral("B（%1） 平差值").arg(i))->value);
+    }
+    QVERIFY(std::abs(abp - 648000) < 0.03);
+  }
+
+  void sidesAndEllipse() {
+    Form1 window;
+    RunExample(window);
+    const QList<SheetLine> lines = SheetLines(*ActionsOf(window).record());
+    // AB from (5000, 3000) to (6200, 4000): 1562.050 m at 39 48' 20.06".
+    QCOMPARE(LineOf(lines, QStringLiteral("边长 AB"))->value, QStringLiteral("1562.05"));
+    QCOMPARE(LineOf(lines, QStringLiteral("方位角 AB"))->value, QStringLiteral("39.482006"));
+    QCOMPARE(LineOf(lines, QStringLiteral("边长 BP"))->value, QStringLiteral("2302.193"));
+    // The ellipse of the worked example, as the least-squares covariance gives it (engine test).
+    QCOMPARE(LineOf(lines, QStringLiteral("纵座标中误差 mx"))->value, QStringLiteral("15.49"));
+    QCOMPARE(LineOf(lines, QStringLiteral("横座标中误差 my"))->value, QStringLiteral("15.18"));
+    QCOMPARE(LineOf(lines, QStringLiteral("误差椭圆长半轴 a"))->value, QStringLiteral("15.72"));
+    QCOMPARE(LineOf(lines, QStringLiteral("误差椭圆短半轴 b"))->unit, QStringLiteral("毫米"));
+    QCOMPARE(LineOf(lines, QStringLiteral("误差椭圆短半轴 b"))->value, QStringLiteral("14.95"));
+    QVERIFY(LineOf(lines, QStringLiteral("长半轴方位角 φ")).has_value());
+  }
+
+  void failedRunSheets_data() {
+    QTest::addColumn<QStringList>("replies");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QStringList badCoordinate = kExampleCoordinates;
+    badCoordinate[3] = QStringLiteral("4OOO");
+    QTest::newRow("coordinate no number")
+        << AcceptEach(badCoordinate, kExamplePointName, kExampleAngles) << 8
+        << QStringList{"三角形闭合差 w2", "B（8） 第一组改正数"}
+        << QStringList{"固定角闭合差 w(1)", "边长 AB", "B（1） 平差值", "纵座标中误差 mx"};
+    QStringList badAngle = kExampleAngles;
+    badAngle[2] = QStringLiteral("47.36l3");
+    QTest::newRow("angle no number")
+        << AcceptUntilAngle(kExampleCoordinates, kExamplePointName, badAngle, 3) << 3
+        << QStringList{"B（3） 观测值", "A点 纵座标Xa"}
+        << QStringList{"三角形闭合差 w1", "B（1） 第一组改正数", "B（4） 观测值"};
+  }
+
+  void failedRunSheets() {
+    QFETCH(QStringList, replies);
+    QFETCH(int, angles);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    Form1 window;
+    OperatorScript script(window, replies);
+    PressCompute(window);
+    QCOMPARE(script.messages.size(), 1);
+    const auto& record = ActionsOf(window).record();
+    QVERIFY(record.has_value());
+    QVERIFY(record->failed());
+    QCOMPARE(record->angles.size(), angles);
+    const QList<SheetLine> lines = SheetLines(*record);
+    for (const QString& caption : present) QVERIFY2(LineOf(lines, caption), qPrintable(caption));
+    for (const QString& caption : absent) QVERIFY2(!LineOf(lines, caption), qPrintable(caption));
+    // It ends with the message the run ended with.
+    QCOMPARE(lines.last().caption, QStringLiteral("计算中断"));
+    QCOMPARE(lines.last().value, script.messages.first().simplified());
+    QVERIFY(PlainSheet(*record).trimmed().endsWith(script.messages.first().split(u'\n').last()));
+    QVERIFY(ActionsOf(window).copy()->isEnabled());
+  }
+
+  void pdfThroughTheSaveAction() {
+    Form1 window;
+    RunExample(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("P17-sheet.pdf"));
+    SheetActions& actions = ActionsOf(window);
+    QString proposed;
+    QStringList errors;
+    actions.chooseFile = [&](const QString& offered) {
+      proposed = offered;
+      return path;
+    };
+    actions.showError = [&](const QString& message) { errors << message; };
+    actions.savePdf()->trigger();
+    QVERIFY(errors.isEmpty());
+    // VELMORA_KEEP_SHEET=file.pdf keeps a copy of the sheet to look at.
+    if (qEnvironmentVariableIsSet("VELMORA_KEEP_SHEET")) {
+      QFile::copy(path, qEnvironmentVariable("VELMORA_KEEP_SHEET"));
+    }
+    QCOMPARE(QFileInfo(proposed).fileName(),
+             QStringLiteral("P17-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"P17-sheet.pdf"});
+    const QString info = Run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY(info.contains(QStringLiteral("A4")));
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
+    for (const auto& [field, shown] : kExampleFields) {
+      QVERIFY2(text.contains(shown.trimmed().split(u' ').first()), qPrintable(field));
+    }
+    QVERIFY(text.contains(QStringLiteral("3899.98")));
+    QVERIFY(text.contains(QStringLiteral("4099.989")));
+    QVERIFY(text.contains(QStringLiteral("计算结果")) ||
+            text.contains(QStringLiteral("计 算 结 果")));
+  }
+
+  void pdfThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("target");  // relative to a fresh folder
+    QTest::newRow("folder missing") << QStringLiteral("missing/sheet.pdf");
+    QTest::newRow("folder is a file") << QStringLiteral("file.txt/sheet.pdf");
+    QTest::newRow("name is a folder") << QStringLiteral("folder.pdf");
+    QTest::newRow("read-only folder") << QStringLiteral("readonly/sheet.pdf");
+  }
+
+  void pdfThatCannotBeWritten() {
+    QFETCH(QString, target);
+    Form1 window;
+    RunExample(window);
+    QTemporaryDir folder;
+    QDir root(folder.path());
+    QFile file(root.filePath(QStringLiteral("file.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    root.mkdir(QStringLiteral("folder.pdf"));
+    root.mkdir(QStringLiteral("readonly"));
+    QFile::setPermissions(root.filePath(QStringLiteral("readonly")),
+                          QFile::ReadOwner | QFile::ExeOwner);
+    if (target.startsWith(u"readonly") && QFileInfo(root.filePath("readonly")).isWritable()) {
+      QSKIP("running as root: permissions do not stop writing");
+    }
+    const auto before = root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    SheetActions& actions = ActionsOf(window);
+    QStringList errors;
+    actions.chooseFile = [&](const QString&) { return root.filePath(target); };
+    actions.showError = [&](const QString& message) { errors << message; };
+    actions.savePdf()->trigger();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.first().contains(QStringLiteral("未能保存")));
+    QVERIFY(errors.first().contains(QDir::toNativeSeparators(root.filePath(target))));
+    QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    for (const char* sub : {"folder.pdf", "readonly"}) {
+      QVERIFY(
+          QDir(root.filePath(sub)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+    QFile::setPermissions(root.filePath(QStringLiteral("readonly")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  void clipboardThroughTheShortcut() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    RunExample(window);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), SheetTabSeparated(*ActionsOf(window).record()));
+    const QStringList rows = data->text().split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& row : rows) QCOMPARE(row.count(u'\t'), 2);
+    QVERIFY(rows.contains(QStringLiteral("由A点推算待定点的座标 纵座标 Xp\t3899.98\t")));
+    QVERIFY(rows.contains(QStringLiteral("单位权测角中误差 mb\t2.78\t秒")));
+    QVERIFY(rows.contains(QStringLiteral("极条件闭合差 w(4)\t-0.92\t单位")));
+    QVERIFY(rows.contains(QStringLiteral("B（1） 观测值\t42.1745\tD.MMSS")));
+    QVERIFY(data->hasHtml());
+    QVERIFY(data->html().contains(QStringLiteral("<td align=\"left\">3899.98</td>")));
+  }
+
+  void unavailableBeforeAnyRunAndWhilePrompting() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SheetActions& actions = ActionsOf(window);
+    const QList<QAction*> all{actions.copy(), actions.print(), actions.preview(),
+                              actions.savePdf()};
+    for (QAction* action : all) QVERIFY(!action->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    RunExample(window);
+    for (QAction* action : all) QVERIFY(action->isEnabled());
+    // A second run: at every prompt the actions are off and the shortcut copies nothing.
+    QStringList replies = AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles);
+    int prompts = 0, enabledAtPrompt = 0;
+    window.SetPrompts(Prompts{
+        [&](const QString&) {
+          ++prompts;
+          for (QAction* action : all) enabledAtPrompt += action->isEnabled() ? 1 : 0;
+          QApplication::clipboard()->setText(QStringLiteral("during"));
+          QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+          QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+          return replies.takeFirst();
+        },
+        [](const QString&) {},
+        [] {},
+    });
+    int chosen = 0;
+    actions.chooseFile = [&](const QString&) {
+      ++chosen;
+      return QString();
+    };
+    PressCompute(window);
+    QCOMPARE(prompts, 29);
+    QCOMPARE(enabledAtPrompt, 0);
+    QCOMPARE(chosen, 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("during"));
+    for (QAction* action : all) QVERIFY(action->isEnabled());
+  }
+
+  // Ctrl+P opens the print dialog and the menu's preview opens the print preview, with no printer
+  // installed as well; each is closed here without printing.
+  void printDialogAndPreview() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    RunExample(window);
+    QStringList opened;
+    const auto closeWhenOpen = [&opened] {
+      QTimer::singleShot(50, [&opened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        opened << QString::fromUtf8(modal->metaObject()->className());
+        static_cast<QDialog*>(modal)->reject();
+      });
+    };
+    closeWhenOpen();
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    closeWhenOpen();
+    ActionsOf(window).preview()->trigger();
+    QCOMPARE(opened, (QStringList{"QPrintDialog", "QPrintPreviewDialog"}));
+  }
+
+  void contextMenuOutsideTheFields() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* caption = window.findChild<QWidget*>(QStringLiteral("Label37"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            caption->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(caption, &event);
+    QMenu* menu = ActionsOf(window).menu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().size(), 4);
+    QVERIFY(!menu->actions().first()->isEnabled());  // no run yet
+    menu->close();
+  }
+
+  void safeFileNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "P17"
+                           << "P17-2024-03-09.pdf";
+    QTest::newRow("Chinese") << "新点甲"
+                             << "新点甲-2024-03-09.pdf";
+    QTest::newRow("slashes and colons") << "a/b\\c:d"
+                                        << "a_b_c_d-2024-03-09.pdf";
+    QTest::newRow("wildcards and quotes") << "<*?\"|>"
+                                          << "______-2024-03-09.pdf";
+    QTest::newRow("control characters") << "P\t1\n"
+                                        << "P_1_-2024-03-09.pdf";
+    QTest::newRow("empty") << ""
+                           << "计算表-2024-03-09.pdf";
+    QTest::newRow("blanks and dots") << " .. "
+                                     << "计算表-2024-03-09.pdf";
+    QTest::newRow("dots around") << "..P.."
+                                 << "P-2024-03-09.pdf";
+    QTest::newRow("device name") << "con"
+                                 << "_con-2024-03-09.pdf";
+    QTest::newRow("long") << QString(300, u'x') << QString(100, u'x') + "-2024-03-09.pdf";
+  }
+
+  void safeFileNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QCOMPARE(SheetFileName(name, QDate(2024, 3, 9)), file);
+  }
+};
+
+QTEST_MAIN(SheetTest)
+#include "ui_sheet_test.moc"

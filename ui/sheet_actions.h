@@ -1,0 +1,71 @@
+// The computation sheet's actions on the main window: copy the results (Ctrl+Shift+C), print
+// (Ctrl+P), print preview, and save as PDF (Ctrl+Shift+S), in the window's context menu and as
+// shortcuts. They act on the last run's sheet: unavailable before the first run ends and for as
+// long as a run is under way, its prompts open. Nothing is written but where the operator chose.
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "run_record.h"
+
+class QAction;
+class QMenu;
+
+namespace velmora::ui {
+
+class Form1;
+
+// `<point name>-<yyyy-MM-dd>.pdf`, with every character that a file name on Linux, Windows or
+// macOS may not hold replaced by "_", and a name that would still be unusable (empty, only dots,
+// a reserved device name) made usable.
+QString SheetFileName(const QString& pointName, const QDate& date);
+
+// Writes the sheet as a one-page A4 PDF: into a temporary file in the same folder, renamed over
+// `path` once complete, so that no partial file is ever left. False with the reason on failure.
+bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error);
+
+class SheetActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the actions to `window` and follows its runs.
+  explicit SheetActions(Form1& window);
+
+  QAction* copy() const { return copy_; }
+  QAction* print() const { return print_; }
+  QAction* preview() const { return preview_; }
+  QAction* savePdf() const { return savePdf_; }
+  // The menu that a right-click outside the fields opens.
+  QMenu* menu() const { return menu_; }
+  const std::optional<RunRecord>& record() const { return record_; }
+
+  // Where the file dialog asks for the PDF, given the proposed path; the empty text cancels.
+  // Tests put a chosen name here.
+  std::function<QString(const QString& proposed)> chooseFile;
+  // Tells the operator that the PDF could not be written.
+  std::function<void(const QString& message)> showError;
+
+  // The path the file dialog proposes: the sheet's file name in the documents folder.
+  QString ProposedPath() const;
+
+ private:
+  void SetAvailable(bool available);
+  void Copy();
+  void Print();
+  void Preview();
+  void SaveAsPdf();
+
+  Form1& window_;
+  QAction* copy_;
+  QAction* print_;
+  QAction* preview_;
+  QAction* savePdf_;
+  QMenu* menu_;
+  std::optional<RunRecord> record_;
+};
+
+}  // namespace velmora::ui
