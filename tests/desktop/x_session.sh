@@ -50,6 +50,11 @@ load_cores() {
   done
 }
 
+# In a sanitizer build: libxkbcommon-x11 hands strndup a reply string that is not terminated,
+# which strndup may do (it reads at most n bytes); the sanitizer's strndup checks the whole string
+# and would stop the program at start. Nothing of the program's own is checked less.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
+
 # start_program PROGRAM: sets program_pid and window (its main window, shown and focused).
 start_program() {
   "$1" >"$work/program.log" 2>&1 &
