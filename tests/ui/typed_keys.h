@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "example_fields.h"
@@ -54,8 +55,10 @@ inline QList<TypedKey> WorkedExampleKeys() {
 }
 
 // Once the run's input box is shown, types the whole worked example into it at once.
-inline void TypeIntoTheBoxOnceShown(QObject* context) {
-  QTimer::singleShot(0, context, [] {
+// `then` runs right after, in the same turn of the event loop, before any other timer can see
+// the box waiting.
+inline void TypeIntoTheBoxOnceShown(QObject* context, std::function<void()> then = {}) {
+  QTimer::singleShot(0, context, [then = std::move(then)] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<RunPrompt*>(top);
       if (box == nullptr || !box->isVisible()) continue;
@@ -64,6 +67,7 @@ inline void TypeIntoTheBoxOnceShown(QObject* context) {
         QCoreApplication::sendEvent(box->entry(), key);
       }
     }
+    if (then) then();
   });
 }
 

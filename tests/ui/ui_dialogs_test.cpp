@@ -162,9 +162,16 @@ class DialogsTest : public QObject {
     for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
       QCoreApplication::postEvent(window.windowHandle(), key);
     }
-    DialogDriver unexpected({});  // no prompt may be left waiting, no message may show
+    // No prompt may be left waiting and no message may show. The watch is queued behind the
+    // keys, so that it cannot see the first prompt before they have arrived.
+    std::unique_ptr<DialogDriver> unexpected;
+    QMetaObject::invokeMethod(
+        &window,
+        [&unexpected] { unexpected = std::make_unique<DialogDriver>(QList<DialogStep>{}); },
+        Qt::QueuedConnection);
     window.findChild<QPushButton*>("Command1")->click();
-    QVERIFY2(unexpected.problems.isEmpty(), qPrintable(unexpected.problems.join('\n')));
+    QVERIFY(unexpected != nullptr);
+    QVERIFY2(unexpected->problems.isEmpty(), qPrintable(unexpected->problems.join('\n')));
     for (const auto& [field, text] : kExampleFields) {
       QCOMPARE(Text(window, field.toUtf8().constData()), text);
     }
@@ -178,10 +185,15 @@ class DialogsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int run = 1; run <= 2; ++run) {
-      TypeIntoTheBoxOnceShown(&window);
-      DialogDriver unexpected({});
+      // The watch for prompts left waiting starts once the keys are in, so that it cannot see
+      // the first prompt before they are.
+      std::unique_ptr<DialogDriver> unexpected;
+      TypeIntoTheBoxOnceShown(&window, [&unexpected] {
+        unexpected = std::make_unique<DialogDriver>(QList<DialogStep>{});
+      });
       window.findChild<QPushButton*>("Command1")->click();
-      QVERIFY2(unexpected.problems.isEmpty(), qPrintable(unexpected.problems.join('\n')));
+      QVERIFY(unexpected != nullptr);
+      QVERIFY2(unexpected->problems.isEmpty(), qPrintable(unexpected->problems.join('\n')));
       for (const auto& [field, text] : kExampleFields) {
         QCOMPARE(Text(window, field.toUtf8().constData()), text);
       }
