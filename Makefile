@@ -2,14 +2,15 @@
 # first. `make check` is the quick loop: the release build and its suite, nothing else. `make test`
 # is what CI runs: that suite, then the layout of every C++ file, the window's tests again under a
 # German locale, the suite with AddressSanitizer and UBSan, both fuzz targets for FUZZ_SECONDS
-# each, and the Debian package with a check of its contents. After the first suite every step runs
-# even when an earlier one failed, so one CI run shows every failure; make still fails.
+# each, the Debian package with a check of its contents, and the mutation check. After the first
+# suite every step runs even when an earlier one failed, so one CI run shows every failure; make
+# still fails.
 # `make bench` builds and runs the benchmarks.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run check test format-check locale-test asan-test fuzz package bench clean
+.PHONY: setup build run check test format-check locale-test asan-test fuzz package mutate bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -25,7 +26,7 @@ check: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
 test: check
-	$(MAKE) --no-print-directory --keep-going format-check locale-test asan-test fuzz package
+	$(MAKE) --no-print-directory --keep-going format-check locale-test asan-test fuzz package mutate
 
 format-check: setup
 	bash .ci/check-format
@@ -52,6 +53,11 @@ package: setup
 	rm -rf build/package
 	cpack --preset release
 	bash scripts/check-package.sh build/package/velmora_*.deb
+
+# The mutation check: each one-line fault of scripts/mutants.txt, applied in turn to a scratch copy
+# of the tree (build/mutate), must make the engine's or the window's tests fail.
+mutate: setup
+	JOBS=$(JOBS) bash scripts/mutate.sh
 
 bench: setup
 	cmake --preset bench
