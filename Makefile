@@ -3,14 +3,15 @@
 # is what CI runs: that suite, then the real program on an X server typed at faster than its
 # prompts appear (`make desktop-test`), the layout of every C++ file, the window's tests again under a
 # German locale, the suite with AddressSanitizer and UBSan, both fuzz targets for FUZZ_SECONDS
-# each, and the Debian package with a check of its contents. After the first suite every step runs
-# even when an earlier one failed, so one CI run shows every failure; make still fails.
+# each, the Debian package with a check of its contents, and the mutation check. After the first
+# suite every step runs even when an earlier one failed, so one CI run shows every failure; make
+# still fails.
 # `make bench` builds and runs the benchmarks.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run check test desktop-test format-check locale-test asan-test fuzz package bench clean
+.PHONY: setup build run check test desktop-test format-check locale-test asan-test fuzz package mutate bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -26,7 +27,7 @@ check: build
 	ctest --preset $(PRESET) -j $(JOBS) -LE desktop
 
 test: check
-	$(MAKE) --no-print-directory --keep-going desktop-test format-check locale-test asan-test fuzz package
+	$(MAKE) --no-print-directory --keep-going desktop-test format-check locale-test asan-test fuzz package mutate
 
 # The real program under Xvfb, with openbox and without a window manager, on a small scaled screen,
 # typed at from a field book with both cores loaded (label `desktop`, a few minutes).
@@ -58,6 +59,11 @@ package: setup
 	rm -rf build/package
 	cpack --preset release
 	bash scripts/check-package.sh build/package/velmora_*.deb
+
+# The mutation check: each one-line fault of scripts/mutants.txt, applied in turn to a scratch copy
+# of the tree (build/mutate), must make the engine's or the window's tests fail.
+mutate: setup
+	JOBS=$(JOBS) bash scripts/mutate.sh
 
 bench: setup
 	cmake --preset bench

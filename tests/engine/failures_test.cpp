@@ -50,6 +50,10 @@ using Q = Quantity;
 TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
   const std::vector<Quantity> closures = {Q::W1,      Q::W2,           Q::WFixedA,
                                           Q::WFixedB, Q::WTriangleABC, Q::WPole};
+  std::vector<Quantity> reciprocals = closures;
+  reciprocals.insert(reciprocals.end(), {Q::InvPb, Q::InvPs});
+  std::vector<Quantity> toMb = reciprocals;
+  toMb.push_back(Q::Mb);
   const FailureCase cases[] = {
       {"angle that is no number",
        kKnown,
@@ -148,6 +152,14 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
        FailureKind::InvalidArgument,
        {.step = RunStep::SecondGroupClosures, .quantity = Q::WPole},
        {Q::W1, Q::W2, Q::WFixedA, Q::WFixedB, Q::WTriangleABC}},
+      // b6 of 2 degrees loses a quarter of w2 = 8 degrees and comes out exactly 0: the logarithm
+      // of its sine has no value.
+      {"adjusted angle of exactly zero",
+       kKnown,
+       {"42.1745", "47.3529", "47.3613", "42.3039", "60", "2", "60", "66"},
+       FailureKind::InvalidArgument,
+       {.step = RunStep::SecondGroupClosures, .quantity = Q::WPole},
+       {Q::W1, Q::W2, Q::WFixedA, Q::WFixedB, Q::WTriangleABC}},
       // b1 and b3 of 3E-307 give pole coefficients near 1.4E+308, whose sum overflows.
       {"pole coefficients beyond the double range",
        kKnown,
@@ -174,6 +186,30 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
        FailureKind::DivisionByZero,
        {.step = RunStep::WeightReciprocals, .quantity = Q::InvPb},
        closures},
+      // b8 is minus b5 + b6, so w2 stays at -180 degrees while b1 + b8 is 1.08E+304 degrees: w(2)
+      // and w(3) come out near 3.9E+307 seconds, and the correlates beyond the double range.
+      {"correlates beyond the double range",
+       kKnown,
+       {"42.1745", "47.3529", "47.3613", "42.3039", "-5.4E+303", "-5.4E+303", "90", "1.08E+304"},
+       FailureKind::Overflow,
+       {RunStep::Correlates},
+       reciprocals},
+      // The same with w(2) and w(3) near 1.4E+307 seconds: the correlates are finite, the squares
+      // of the corrections are not.
+      {"corrections beyond the double range",
+       kKnown,
+       {"42.1745", "47.3529", "47.3613", "42.3039", "-2E+303", "-2E+303", "90", "4E+303"},
+       FailureKind::Overflow,
+       {RunStep::SecondGroupCorrections},
+       reciprocals},
+      // b2 of 1E+20 degrees swamps triangle ABP: the adjustment leaves all four of its angles at
+      // exactly 0, and the sine rule at P divides by the sine of b4.
+      {"triangle degenerate at P",
+       kKnown,
+       {"42.1745", "1E+20", "47.3613", "42.3039", "44.5957", "44.5315", "1E-100", "45.0005"},
+       FailureKind::DivisionByZero,
+       {RunStep::NewPoint},
+       reciprocals},
       {"unit-weight error beyond the double range",
        kKnown,
        {"42.1745", "3.2E+150", "47.3613", "42.3039", "44.5957", "3.2E+150", "45.0646", "45.0005"},
@@ -188,6 +224,30 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
        {.step = RunStep::Accuracy, .quantity = Q::InvM},
        {Q::W1, Q::W2, Q::WFixedA, Q::WFixedB, Q::WTriangleABC, Q::WPole, Q::InvPb, Q::InvPs,
         Q::Mb}},
+      // md, about 3.9E+153 seconds times 9.6E+153 metres, overflows while the error of the side,
+      // 9.2E+153, does not. md is formed before 1/m is shown, so the run stops before either
+      // text, at the first quantity of the step not yet shown.
+      {"point error beyond the double range",
+       WithCoordinate(Coordinate::Xb, "1E+154"),
+       With(1, "3.2E+150"),
+       FailureKind::Overflow,
+       {.step = RunStep::Accuracy, .quantity = Q::InvM},
+       toMb},
+      // b2 near 180 degrees gives 1/Ps of about -65536, whose square root has no value.
+      {"negative weight reciprocal of the side",
+       kKnown,
+       {"42.1745", "179.5959", "47.3613", "42.3039", "180", "44.5315", "45.0646", "45.0005"},
+       FailureKind::InvalidArgument,
+       {.step = RunStep::Accuracy, .quantity = Q::InvM},
+       toMb},
+      // A and B coincide, so the shortest side is 0, and b4 of 180 degrees makes mLogSide 0: zero
+      // divided by zero is a division by zero too.
+      {"zero side over a zero error",
+       {"5000", "3000", "5000", "3000", "5100", "5200"},
+       {"45", "45", "45", "180", "60", "30", "60", "30"},
+       FailureKind::DivisionByZero,
+       {.step = RunStep::Accuracy, .quantity = Q::InvM},
+       toMb},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,11 +267,25 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
 }
 
 TEST(RunFailures, HugeAngleShowsItsClosureBeforeTheOverflow) {
-  ObservedAngles observed = worked_example::Observed();
-  observed[1] = "1E+200";
-  const RunResult run = RunWhole(kKnown, observed);
-  ASSERT_EQ(run.texts.size(), 1u);
-  EXPECT_EQ(run.texts[0].text, "   3.6E+203 秒");
+  struct Case {
+    std::array<std::string_view, 8> angles;
+    std::string_view w1;
+  };
+  const Case cases[] = {
+      {With(1, "1E+200"), "   3.6E+203 秒"},
+      // 3600 w1 near the top of the double range, shown as it is: a hundred times it, which the
+      // rounding to two decimals would form, overflows.
+      {{"1E+304", "1E+304", "1E+304", "1E+304", "44.5957", "44.5315", "45.0646", "45.0005"},
+       "   1.44E+308 秒"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w1);
+    ObservedAngles observed;
+    for (int i = 1; i <= 8; ++i) observed[i] = c.angles[static_cast<std::size_t>(i - 1)];
+    const RunResult run = RunWhole(kKnown, observed);
+    ASSERT_EQ(run.texts.size(), 1u);
+    EXPECT_EQ(run.texts[0].text, c.w1);
+  }
 }
 
 TEST(RunFailures, AllCorrectionsZeroLeavesNoRelativeSideError) {

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "first_group.h"
-#include "known_sides.h"
+#include "formed_with_route.h"
 #include "run.h"
 #include "second_group_closures.h"
 #include "second_group_solution.h"
@@ -97,16 +96,7 @@ AdjustmentWork Prepared(const Figure& f) {
 // forced.
 AdjustmentWork Formed(const Figure& f, Route route) {
   AdjustmentWork work = Prepared(f);
-  for (int i = 1; i <= 8; ++i) EXPECT_FALSE(EnterAngle(work, i));
-  ClearFloatingPointFaults();  // as a run does when it starts
-  Outbox out;
-  AdjustFirstGroup(work, out);
-  SolveKnownSides(work);
-  ComputeSecondGroupClosures(work, out);
-  BuildConditionMatrix(work);
-  BuildWeightFunctions(work);
-  WriteWeightFunctions(work, route);
-  FormNormalMatrix(work);
+  FormWithRoute(work, route);
   return work;
 }
 

@@ -70,6 +70,13 @@ TEST(SolveKnownSides, AzimuthsAndFixedAnglesStayBelowAFullTurn) {
   // C on the line AB beyond B: the angle BAC is 0, not 360.
   const AdjustmentWork line = Solved({"1000", "1000", "2000", "1000", "3000", "1000"});
   EXPECT_EQ(line.fixedAngleA, 0);
+  // AB points west of north and AC east of it: the angle BAC, 71.565 degrees, is alphaAC + 360 -
+  // alphaAB; the angle ABC, 36.870 degrees, has 360 taken off.
+  const AdjustmentWork across = Solved({"1000", "1000", "2000", "500", "1500", "1500"});
+  EXPECT_EQ(across.alphaAB, 333.4349488221627);
+  EXPECT_EQ(across.alphaAC, 45.00000000128619);
+  EXPECT_EQ(across.fixedAngleA, 71.56505117912349);
+  EXPECT_EQ(across.fixedAngleB, 36.86989764689781);
 }
 
 TEST(SolveKnownSides, ACoordinateThatIsNoNumberNamesItself) {
