@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "caption_label.h"
 #include "control_table.h"
 #include "fonts.h"
 #include "numbers.h"
@@ -19,20 +20,6 @@ const QString kMillimetres = QStringLiteral("毫米");
 const QString kMetres = QStringLiteral("米");
 const QString kDegrees = QStringLiteral("度");
 const QString kNotComputed = QStringLiteral("—");
-
-// The caption of a control, blanks collapsed ("A点 纵座标Xa", "B（1）").
-QString Caption(const char* control) {
-  return QString::fromUtf8(FindControl(control)->caption).simplified();
-}
-
-// The captions beside a field, as the window places them ("三角形闭合差 w1").
-QString FieldCaption(const char* field) {
-  QStringList parts;
-  for (const char* label : FindControl(field)->labelledBy) {
-    if (label != nullptr) parts << Caption(label);
-  }
-  return parts.join(QLatin1Char(' '));
-}
 
 // x rounded half-even to `decimals`, written as the window writes numbers.
 QString Number(double x, int decimals) {
@@ -83,7 +70,7 @@ constexpr AngleGeometry kAngleGeometry[8] = {
     {"P", "PB", "PC"}, {"C", "CP", "CA"}, {"C", "CA", "CB"}, {"B", "BC", "BP"}};
 
 QString AngleCaption(int i) {
-  return Caption(QStringLiteral("Label9_%1").arg(i).toUtf8().constData());
+  return CaptionText(QStringLiteral("Label9_%1").arg(i).toUtf8().constData());
 }
 
 QList<SheetLine> SideLines(const QString& name, const LineRecord& line) {
@@ -121,7 +108,7 @@ QString Table(const QString& rows) {
 }
 
 QString Section(const char* captionControl) {
-  return QStringLiteral("<h3>%1</h3>").arg(Caption(captionControl).toHtmlEscaped());
+  return QStringLiteral("<h3>%1</h3>").arg(CaptionText(captionControl).toHtmlEscaped());
 }
 QString Section(const QString& title) {
   return QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped());
@@ -189,9 +176,9 @@ QString SidesTable(const RunRecord& record) {
             Cell(PackedAngle(line.azimuth), "right") + QStringLiteral("</tr>");
   };
   if (const auto& s = record.knownSides) {
-    row(QStringLiteral("AB（已知） ") + Caption("Label53"), s->AB);
-    row(QStringLiteral("BC（已知） ") + Caption("Label54"), s->BC);
-    row(QStringLiteral("AC（已知） ") + Caption("Label55"), s->AC);
+    row(QStringLiteral("AB（已知） ") + CaptionText("Label53"), s->AB);
+    row(QStringLiteral("BC（已知） ") + CaptionText("Label54"), s->BC);
+    row(QStringLiteral("AC（已知） ") + CaptionText("Label55"), s->AC);
   }
   if (const auto& s = record.newSides) {
     row(QStringLiteral("AP"), s->AP);
@@ -202,7 +189,7 @@ QString SidesTable(const RunRecord& record) {
 }
 
 QString PointTable(const RunRecord& record) {
-  QString rows = Header({QString(), Caption("Label38"), Caption("Label39")});
+  QString rows = Header({QString(), CaptionText("Label38"), CaptionText("Label39")});
   const std::pair<const char*, const Quantity*> from[] = {
       {"Label15", kFromA}, {"Label18", kFromB}, {"Label57", kFromC}};
   bool any = false;
@@ -210,7 +197,7 @@ QString PointTable(const RunRecord& record) {
     const auto x = record.TextOf(xy[0]), y = record.TextOf(xy[1]);
     if (!x && !y) continue;
     any = true;
-    rows += QStringLiteral("<tr>") + Cell(Caption(label)) +
+    rows += QStringLiteral("<tr>") + Cell(CaptionText(label)) +
             Cell(x ? x->trimmed() : kNotComputed, "right") +
             Cell(y ? y->trimmed() : kNotComputed, "right") + QStringLiteral("</tr>");
   }
@@ -296,7 +283,7 @@ QString SheetHtml(const RunRecord& record) {
   html +=
       QStringLiteral("<h2 align=\"center\">%1　计算表</h2>").arg(ProgramTitle().toHtmlEscaped());
   html += QStringLiteral("<p align=\"center\">%1 %2　　计算时间 %3</p>")
-              .arg(Caption("Label59").toHtmlEscaped(), record.pointName.toHtmlEscaped(),
+              .arg(CaptionText("Label59").toHtmlEscaped(), record.pointName.toHtmlEscaped(),
                    record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 
   QList<SheetLine> known;

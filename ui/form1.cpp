@@ -31,16 +31,6 @@ QRect ToPixels(const Control& control) {
                TwipsToPixels(control.width), TwipsToPixels(control.height));
 }
 
-// What a screen reader speaks for a field: the captions beside it, blanks collapsed.
-QString SpokenName(const Control& field) {
-  QStringList parts;
-  for (const char* label : field.labelledBy) {
-    if (label == nullptr) continue;
-    parts << QString::fromUtf8(FindControl(label)->caption).simplified();
-  }
-  return parts.join(QLatin1Char(' '));
-}
-
 QWidget* MakeLabel(QWidget* window, const Control& control) {
   auto* label = new CaptionLabel(QString::fromUtf8(control.caption), window);
   // Left and top, wrapped inside the box; no fill, so the window's green shows. The black of the
@@ -52,7 +42,7 @@ QWidget* MakeLabel(QWidget* window, const Control& control) {
 
 QWidget* MakeField(QWidget* window, const Control& control) {
   auto* field = new QLineEdit(window);  // black on white, from the window's palette
-  field->setAccessibleName(SpokenName(control));
+  field->setAccessibleName(FieldCaption(control.name));
   return field;
 }
 
