@@ -10,9 +10,10 @@
 // correction; the eight sum to 6, the number of conditions. The standardized residual
 // tau(i) = |v(i)| / (mb sqrt r(i)) puts every correction on the same scale.
 //
-// Accuracy: r(i) to some 1e-15 for ordinary figures; the pole condition enters linearised at the
-// observed angles, as the run uses it, which moves r(i) by about the size of the corrections in
-// radians.
+// Accuracy: r(i) to the rounding of a 6 x 6 Cholesky solve. The pole condition enters linearised
+// at the observed angles, as the run uses it, so r(i) and tau(i) part from those of the exact
+// least-squares solution by less than 1e-4 of themselves for errors of a few seconds; an error of
+// 30 seconds in one angle moves r(i) by up to 3e-4 of itself and tau(i) by up to 0.002.
 #pragma once
 
 #include <optional>
