@@ -27,8 +27,8 @@ namespace velmora {
 //   t = the two-sided quantile of Student's t with 6 - 1 = 5 degrees of freedom at alpha, the t
 //       whose upper tail is 0.003125: 4.5257163,
 //   tau_c = sqrt(r) t / sqrt(r - 1 + t^2) with r = 6 conditions: 2.1960654.
-// No standardized residual of this figure can pass sqrt(6) = 2.449: the test is only as sharp as
-// six conditions on eight angles allow.
+// No standardized residual of this figure can pass sqrt(6) = 2.449 (to the linearisation): the test
+// is only as sharp as six conditions on eight angles allow.
 inline constexpr double kTauCritical = 2.1960654;
 
 // The least mb (seconds) the test is made with. Smaller corrections are the rounding of the
@@ -60,8 +60,8 @@ Vector<8> TotalCorrections(const AdjustmentWork& work);
 std::optional<Vector<8>> RedundancyNumbers(const AdjustmentWork& work);
 
 // The diagnostics of a complete run from its record and the total corrections (seconds) of its
-// angles, taking mb from the record.
-// The tau test is made only when mb is at least kLeastTestedMb.
+// angles, taking mb from the record; the tau test is made only when mb is at least kLeastTestedMb.
+// The run's hook: DiagnoseAngles(work, TotalCorrections(work)) once AssessAccuracy has set mb.
 AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work, const Vector<8>& corrections);
 
 }  // namespace velmora
