@@ -1,0 +1,105 @@
+#include "angle_diagnostics.h"
+
+#include <cmath>
+
+#include "constants.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kConditions = 6;
+// A Cholesky pivot at or below this fraction of its diagonal element is taken as zero: one
+// condition is then a combination of the others, and the redundancy numbers are undefined.
+constexpr double kDependentPivot = 1e-12;
+
+// B: the triangles ABP and BCP, then the four second-group conditions.
+Matrix<kConditions, 8> ConditionRows(const AdjustmentWork& work) {
+  Matrix<kConditions, 8> b{};
+  for (int i = 1; i <= 4; ++i) {
+    b[1][i] = 1;
+    b[2][i + 4] = 1;
+  }
+  for (int row = 1; row <= 4; ++row) b[row + 2] = work.conditionMatrix[row];
+  return b;
+}
+
+// The lower triangle L with L L^T = M of a symmetric matrix; none when a pivot is not positive.
+std::optional<Matrix<kConditions, kConditions>> CholeskyFactor(
+    const Matrix<kConditions, kConditions>& m) {
+  Matrix<kConditions, kConditions> l{};
+  for (int j = 1; j <= kConditions; ++j) {
+    double pivot = m[j][j];
+    for (int k = 1; k < j; ++k) pivot = pivot - l[j][k] * l[j][k];
+    if (!(pivot > kDependentPivot * m[j][j])) return std::nullopt;
+    l[j][j] = std::sqrt(pivot);
+    for (int i = j + 1; i <= kConditions; ++i) {
+      double s = m[i][j];
+      for (int k = 1; k < j; ++k) s = s - l[i][k] * l[j][k];
+      l[i][j] = s / l[j][j];
+    }
+  }
+  return l;
+}
+
+}  // namespace
+
+Vector<8> TotalCorrections(const AdjustmentWork& work) {
+  Vector<8> v{};
+  for (int i = 1; i <= 8; ++i) {
+    // Each angle of a triangle takes a quarter of its closure, with the opposite sign.
+    const double w = i <= 4 ? work.w1 : work.w2;
+    const double first = -(SecondsPerDegree * w) / 4;
+    v[i] = first + work.secondCorrection[i];
+  }
+  return v;
+}
+
+std::optional<Vector<8>> RedundancyNumbers(const AdjustmentWork& work) {
+  const Matrix<kConditions, 8> b = ConditionRows(work);
+  Matrix<kConditions, kConditions> bbt{};
+  for (int i = 1; i <= kConditions; ++i) {
+    for (int j = 1; j <= kConditions; ++j) {
+      double s = 0;
+      for (int k = 1; k <= 8; ++k) s = s + b[i][k] * b[j][k];
+      bbt[i][j] = s;
+    }
+  }
+  const auto l = CholeskyFactor(bbt);
+  if (!l) return std::nullopt;
+  // r(k) = b_k^T (B B^T)^-1 b_k = |L^-1 b_k|^2, b_k the column of angle k: one forward
+  // substitution per angle, no inverse formed.
+  Vector<8> r{};
+  for (int k = 1; k <= 8; ++k) {
+    Vector<kConditions> y{};
+    double sum = 0;
+    for (int i = 1; i <= kConditions; ++i) {
+      double s = b[i][k];
+      for (int j = 1; j < i; ++j) s = s - (*l)[i][j] * y[j];
+      y[i] = s / (*l)[i][i];
+      sum = sum + y[i] * y[i];
+    }
+    r[k] = sum;
+  }
+  return r;
+}
+
+AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work, const Vector<8>& corrections) {
+  AngleDiagnostics diagnostics;
+  diagnostics.correction = corrections;
+  diagnostics.redundancy = RedundancyNumbers(work);
+  // Without scatter there is nothing to standardize by.
+  if (!diagnostics.redundancy || !(work.mb >= kLeastTestedMb)) return diagnostics;
+  const Vector<8>& r = *diagnostics.redundancy;
+  TauTest test;
+  for (int i = 1; i <= 8; ++i) test.tau[i] = std::abs(corrections[i]) / (work.mb * std::sqrt(r[i]));
+  test.largest = 1;
+  for (int i = 2; i <= 8; ++i) {
+    if (test.tau[i] > test.tau[test.largest]) test.largest = i;
+  }
+  if (test.tau[test.largest] > kTauCritical) test.suspect = test.largest;
+  diagnostics.test = test;
+  return diagnostics;
+}
+
+}  // namespace velmora
