@@ -13,7 +13,9 @@ constexpr const char* kHelp =
     "Velmora inserts a new point P outside a triangle of known points A, B and C and adjusts\n"
     "the eight observed angles of the braced quadrilateral by condition adjustment in two\n"
     "groups. The coordinates, the point name and the angles are typed into the window's\n"
-    "prompts; the program reads and writes no files.\n"
+    "prompts. The computation sheet of a run can be printed, copied, or saved as a PDF\n"
+    "file where the operator chooses; the program writes no other file and keeps no\n"
+    "settings.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
