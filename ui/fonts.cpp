@@ -1,7 +1,10 @@
 #include "fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHash>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace velmora::ui {
@@ -30,7 +33,29 @@ QString FirstInstalled(const QStringList& faces) {
   return faces.last();  // a generic name fontconfig always answers
 }
 
+// The sheet's CJK face in both weights, registered from the first folder that holds it; the family
+// it registered as, or nothing.
+QString RegisterSheetFace() {
+  QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velmora")};
+  folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                       QStringLiteral("velmora"), QStandardPaths::LocateDirectory);
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    const int regular = QFontDatabase::addApplicationFont(
+        dir.filePath(QStringLiteral("VelmoraSansCJKsc-Regular.otf")));
+    if (regular < 0) continue;
+    QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("VelmoraSansCJKsc-Bold.otf")));
+    return QFontDatabase::applicationFontFamilies(regular).value(0);
+  }
+  return {};
+}
+
 }  // namespace
+
+QStringList SheetFamilies() {
+  static const QString cjk = RegisterSheetFace();
+  return {QStringLiteral("DejaVu Sans"), cjk.isEmpty() ? QString::fromUtf8(kSansSubstitute) : cjk};
+}
 
 QString InstalledFamily(const char* family) {
   // Resolved once per family and process: a font asked for by an old Windows name would go
