@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
-#include <QStandardPaths>
 #include <QStringList>
 
 namespace velmora::ui {
@@ -33,18 +32,17 @@ QString FirstInstalled(const QStringList& faces) {
   return faces.last();  // a generic name fontconfig always answers
 }
 
-// The sheet's CJK face in both weights, registered from the first folder that holds it; the family
-// it registered as, or nothing.
+// The sheet's CJK face in both weights, registered from share/velmora in the first folder above
+// the program's own that holds it: /usr for /usr/bin/velmora, the build tree for the program and
+// the tests built in it. The family it registered as, or nothing.
 QString RegisterSheetFace() {
-  QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velmora")};
-  folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                       QStringLiteral("velmora"), QStandardPaths::LocateDirectory);
-  for (const QString& folder : folders) {
-    const QDir dir(folder);
+  QDir dir(QCoreApplication::applicationDirPath());
+  for (int up = 0; up < 3 && dir.cdUp(); ++up) {
+    const QDir folder(dir.filePath(QStringLiteral("share/velmora")));
     const int regular = QFontDatabase::addApplicationFont(
-        dir.filePath(QStringLiteral("VelmoraSansCJKsc-Regular.otf")));
+        folder.filePath(QStringLiteral("VelmoraSansCJKsc-Regular.otf")));
     if (regular < 0) continue;
-    QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("VelmoraSansCJKsc-Bold.otf")));
+    QFontDatabase::addApplicationFont(folder.filePath(QStringLiteral("VelmoraSansCJKsc-Bold.otf")));
     return QFontDatabase::applicationFontFamilies(regular).value(0);
   }
   return {};

@@ -18,10 +18,9 @@ inline constexpr const char* kSongSubstitute = "Noto Serif CJK SC";
 void InstallFontSubstitutes();
 
 // The families a printed or saved sheet draws its text in: Latin from a Latin face, Chinese from
-// the program's own CJK face (share/velmora beside the program's directory, or under a data
-// directory of XDG_DATA_DIRS), whose glyphs are each reached from one code point only, so that
-// text copied out of the PDF is the text drawn. Without that face, the installed sans face.
-// Registers the face on the first call.
+// the program's own CJK face (share/velmora beside the program's directory), whose glyphs are each
+// reached from one code point only, so that text copied out of the PDF is the text drawn. Without
+// that face, the installed sans face. Registers the face on the first call.
 QStringList SheetFamilies();
 
 // The installed face that stands for a family the layout names: the Song face for 宋体 and
