@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "fonts.h"
 #include "form1.h"
+#include "qt_language.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = velmora::app::AnswerCommandLine(argc, argv)) return *status;
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
   velmora::ui::InstallFontSubstitutes();
+  velmora::ui::SpeakChinese();
   velmora::ui::Form1 window;
   window.FitToScreen();
   window.show();

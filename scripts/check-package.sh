@@ -23,13 +23,15 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for path in ./usr/bin/velmora ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/velmora.svg \
   ./usr/share/man/man1/velmora.1.gz ./usr/share/doc/velmora/copyright \
-  ./usr/share/doc/velmora/changelog.gz; do
+  ./usr/share/doc/velmora/changelog.gz ./usr/share/velmora/VelmoraSansCJKsc-Regular.otf \
+  ./usr/share/velmora/VelmoraSansCJKsc-Bold.otf; do
   grep -q " ${path}\$" <<<"$contents" || fail "missing file ${path}"
 done
 
-# The Qt libraries come from dpkg-shlibdeps, the fonts and the SVG plugins by name; none twice.
+# The Qt libraries come from dpkg-shlibdeps, the fonts, the SVG plugins and Qt's translations by
+# name; none twice.
 names="$(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*//; s/^ +//; s/ +$//')"
-for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk libqt6svg6; do
+for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk libqt6svg6 qt6-translations-l10n; do
   grep -qx "$need" <<<"$names" || fail "dependency ${need} missing"
 done
 twice="$(sort <<<"$names" | uniq -d)"

@@ -15,6 +15,8 @@ packages=(
   lintian appstream desktop-file-utils groff-base  # checks of the package (check-package.sh)
   poppler-utils  # pdfinfo and pdftotext read the computation sheet's PDF (tests/ui)
   fonts-dejavu-core  # the Latin face of the computation sheet
+  python3-fonttools  # writes the sheet's CJK face at build time (ui/face)
+  qt6-translations-l10n  # Qt's own dialogs in Chinese
 )
 
 missing=()

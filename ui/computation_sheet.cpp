@@ -325,7 +325,7 @@ void PaintSheet(const RunRecord& record, QPagedPaintDevice& device) {
   // Latin letters and digits from a Latin face, Chinese from the CJK face: the CJK face shapes
   // digits after a letter ("P17", "w1") with glyphs that a PDF's text layer cannot map back.
   QFont font;
-  font.setFamilies({QStringLiteral("DejaVu Sans"), QString::fromUtf8(kSansSubstitute)});
+  font.setFamilies(SheetFamilies());
   font.setPointSizeF(9);
   document.setDefaultFont(font);
   document.documentLayout()->setPaintDevice(&device);

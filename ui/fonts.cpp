@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
@@ -30,7 +32,28 @@ QString FirstInstalled(const QStringList& faces) {
   return faces.last();  // a generic name fontconfig always answers
 }
 
+// The sheet's CJK face in both weights, registered from share/velmora in the first folder above
+// the program's own that holds it: /usr for /usr/bin/velmora, the build tree for the program and
+// the tests built in it. The family it registered as, or nothing.
+QString RegisterSheetFace() {
+  QDir dir(QCoreApplication::applicationDirPath());
+  for (int up = 0; up < 3 && dir.cdUp(); ++up) {
+    const QDir folder(dir.filePath(QStringLiteral("share/velmora")));
+    const int regular = QFontDatabase::addApplicationFont(
+        folder.filePath(QStringLiteral("VelmoraSansCJKsc-Regular.otf")));
+    if (regular < 0) continue;
+    QFontDatabase::addApplicationFont(folder.filePath(QStringLiteral("VelmoraSansCJKsc-Bold.otf")));
+    return QFontDatabase::applicationFontFamilies(regular).value(0);
+  }
+  return {};
+}
+
 }  // namespace
+
+QStringList SheetFamilies() {
+  static const QString cjk = RegisterSheetFace();
+  return {QStringLiteral("DejaVu Sans"), cjk.isEmpty() ? QString::fromUtf8(kSansSubstitute) : cjk};
+}
 
 QString InstalledFamily(const char* family) {
   // Resolved once per family and process: a font asked for by an old Windows name would go

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 #include "control_table.h"
 
@@ -15,6 +16,12 @@ inline constexpr const char* kSongSubstitute = "Noto Serif CJK SC";
 
 // Registers the substitutes with QFont. Call once before the first window is built.
 void InstallFontSubstitutes();
+
+// The families a printed or saved sheet draws its text in: Latin from a Latin face, Chinese from
+// the program's own CJK face (share/velmora beside the program's directory), whose glyphs are each
+// reached from one code point only, so that text copied out of the PDF is the text drawn. Without
+// that face, the installed sans face. Registers the face on the first call.
+QStringList SheetFamilies();
 
 // The installed face that stands for a family the layout names: the Song face for 宋体 and
 // SimSun, the sans face for the others.

@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -66,6 +69,38 @@ QString Run(const QString& program, const QStringList& arguments) {
   process.start(program, arguments);
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A point name that holds the ideographs the CJK face draws with the glyph of a radical.
+const QString kRadicalLookalikes = QStringLiteral("一二方日米角长");
+
+QString WithoutBlanks(QString text) {
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  return text.remove(blanks);
+}
+
+// The sheet's PDF as pdftotext reads it back holds every value and unit of the sheet and the
+// captions that hold the ideographs at risk, as the characters drawn (blanks aside, where a cell
+// wraps), and none of the look-alike radicals.
+void CheckPdfText(const QString& path, const RunRecord& record) {
+  const QString info = Run(QStringLiteral("pdfinfo"), {path});
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+  QVERIFY(info.contains(QStringLiteral("A4")));
+  const QString text = WithoutBlanks(Run(QStringLiteral("pdftotext"), {path, "-"}));
+  QVERIFY(!text.isEmpty());
+  for (const QChar c : text) {
+    QVERIFY2(c.unicode() < 0x2E80 || c.unicode() > 0x2FDF,
+             qPrintable(QStringLiteral("radical U+%1").arg(c.unicode(), 4, 16)));
+  }
+  for (const SheetLine& line : SheetLines(record)) {
+    for (const QString& part : {line.value, line.unit}) {
+      QVERIFY2(text.contains(WithoutBlanks(part)), qPrintable(part));
+    }
+  }
+  for (const char* word : {"米", "毫米", "方位角", "长半轴", "点名"}) {
+    QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+  }
+  QVERIFY(text.contains(QStringLiteral("点名") + kRadicalLookalikes));
 }
 
 }  // namespace
@@ -361,6 +396,42 @@ class SheetTest : public QObject {
     closeWhenOpen();
     ActionsOf(window).preview()->trigger();
     QCOMPARE(opened, (QStringList{"QPrintDialog", "QPrintPreviewDialog"}));
+  }
+
+  // The PDF that Save as PDF writes and the one the print dialog prints to a file.
+  void pdfTextIsTheTextDrawn() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    OperatorScript script(window,
+                          AcceptEach(kExampleCoordinates, kRadicalLookalikes, kExampleAngles));
+    PressCompute(window);
+    QVERIFY(script.messages.isEmpty());
+    SheetActions& actions = ActionsOf(window);
+    const RunRecord& record = *actions.record();
+    QTemporaryDir folder;
+
+    const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
+    actions.chooseFile = [&](const QString&) { return saved; };
+    actions.savePdf()->trigger();
+    CheckPdfText(saved, record);
+    if (QTest::currentTestFailed()) return;
+
+    // The print dialog's own print to file, its last printer entry, with a file name typed.
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    QTimer::singleShot(50, [&printed] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (printers == nullptr || name == nullptr) return dialog->reject();
+      printers->setCurrentIndex(printers->count() - 1);
+      name->setText(printed);
+      dialog->accept();
+    });
+    actions.print()->trigger();
+    QVERIFY(QFileInfo::exists(printed));
+    CheckPdfText(printed, record);
   }
 
   void contextMenuOutsideTheFields() {
