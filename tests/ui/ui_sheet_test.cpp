@@ -112,7 +112,7 @@ class SheetTest : public QObject {
     Form1 window;
     RunExample(window);
     const RunRecord& record = *ActionsOf(window).record();
-    QCOMPARE(record.angles.size(), 8);
+    QCOMPARE(record.report.angles.size(), 8u);
     const QList<SheetLine> lines = SheetLines(record);
     for (int i = 0; i < 8; ++i) {
       const QString name = QStringLiteral("B（%1）").arg(i + 1);
@@ -191,7 +191,7 @@ class SheetTest : public QObject {
     const auto& record = ActionsOf(window).record();
     QVERIFY(record.has_value());
     QVERIFY(record->failed());
-    QCOMPARE(record->angles.size(), angles);
+    QCOMPARE(static_cast<int>(record->report.angles.size()), angles);
     const QList<SheetLine> lines = SheetLines(*record);
     for (const QString& caption : present) QVERIFY2(LineOf(lines, caption), qPrintable(caption));
     for (const QString& caption : absent) QVERIFY2(!LineOf(lines, caption), qPrintable(caption));
