@@ -75,8 +75,9 @@ struct AdjustmentWork {
   Vector<8> poleCoef{};
 
   // First group.
-  double w1 = 0, w2 = 0;  // triangle closures of ABP and BCP, degrees
-  double firstVv = 0;     // sum of squared first-group corrections, seconds squared
+  double w1 = 0, w2 = 0;        // triangle closures of ABP and BCP, degrees
+  double firstVv = 0;           // sum of squared first-group corrections, seconds squared
+  Vector<8> firstCorrection{};  // -(3600 w) / 4 of each angle's triangle, seconds
 
   // Known sides (metres), azimuths (degrees, 0 to below 360) and the two fixed angles (degrees).
   double Sab = 0, Sbc = 0, Sac = 0;

@@ -1,6 +1,8 @@
 #include "angle_conversion.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -71,6 +73,43 @@ double DmsToDegrees(std::string_view text) {
   const double wholeMinutes = F - kTwoDigitShift * D;
   const double seconds = H - kTwoDigitShift * F;
   return (D + wholeMinutes / MinutesPerDegree) + seconds / SecondsPerDegree;
+}
+
+namespace {
+
+constexpr int kMaxSecondDecimals = 6;
+
+// Appends n as `width` digits with leading zeros.
+void AppendDigits(std::string& text, long long n, int width) {
+  std::string digits = std::to_string(n);
+  if (static_cast<int>(digits.size()) < width) {
+    text.append(static_cast<std::size_t>(width) - digits.size(), '0');
+  }
+  text += digits;
+}
+
+}  // namespace
+
+std::string DegreesToPackedText(double degrees, int secondDecimals) {
+  if (!std::isfinite(degrees)) return {};
+  const int decimals = std::clamp(secondDecimals, 0, kMaxSecondDecimals);
+  // Units of the last decimal of a second: 10^decimals to the second.
+  long long unitsPerSecond = 1;
+  for (int k = 0; k < decimals; ++k) unitsPerSecond *= 10;
+  const long long unitsPerMinute = unitsPerSecond * static_cast<long long>(SecondsPerMinute);
+  const long long unitsPerDegree = unitsPerMinute * static_cast<long long>(MinutesPerDegree);
+  const double unitsPerTurn = static_cast<double>(unitsPerDegree) * FullTurn;
+  // Rounded once, half-even (the default rounding mode), then wrapped: both exact in a double,
+  // which holds every whole number of units of a turn.
+  double units =
+      std::fmod(std::nearbyint(degrees * static_cast<double>(unitsPerDegree)), unitsPerTurn);
+  if (units < 0) units += unitsPerTurn;
+  const auto whole = static_cast<long long>(units);
+  std::string text = std::to_string(whole / unitsPerDegree) + '.';
+  AppendDigits(text, whole % unitsPerDegree / unitsPerMinute, 2);
+  AppendDigits(text, whole % unitsPerMinute / unitsPerSecond, 2);
+  if (decimals > 0) AppendDigits(text, whole % unitsPerSecond, decimals);
+  return text;
 }
 
 }  // namespace velmora

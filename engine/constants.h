@@ -13,6 +13,7 @@ inline constexpr double Ln10 = 2.302585093;  // ln x / Ln10 is the common logari
 
 inline constexpr double SecondsPerDegree = 3600;
 inline constexpr double MinutesPerDegree = 60;
+inline constexpr double SecondsPerMinute = 60;
 inline constexpr double StraightAngle = 180;  // degrees in a triangle, and half a turn
 inline constexpr double FullTurn = 360;       // degrees
 inline constexpr double MillimetresPerMetre = 1000;

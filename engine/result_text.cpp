@@ -42,22 +42,45 @@ constexpr TextFormat kFormats[] = {
 
 static_assert(IndexedByQuantity(kFormats));
 
+const TextFormat& FormatOf(Quantity quantity) {
+  return kFormats[static_cast<std::size_t>(quantity)];
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// `before`, the value as the quantity's format writes it, and `after`.
+std::string Compose(const TextFormat& format, std::string_view before, double value,
+                    std::string_view after) {
+  char text[kNumberTextCapacity + 16];
+  char* end = std::copy(before.begin(), before.end(), text);
+  end += format.decimals < 0 ? WriteNumberText(value, end)
+                             : WriteRoundedNumberText(value, format.decimals, end);
+  end = std::copy(after.begin(), after.end(), end);
+  return std::string(text, end);
+}
+
 }  // namespace
 
 std::string FormatResult(Quantity quantity, double value) {
-  const TextFormat& format = kFormats[static_cast<std::size_t>(quantity)];
-  char text[kNumberTextCapacity + 16];
-  char* end = std::copy(format.before.begin(), format.before.end(), text);
-  end += format.decimals < 0 ? WriteNumberText(value, end)
-                             : WriteRoundedNumberText(value, format.decimals, end);
-  end = std::copy(format.after.begin(), format.after.end(), end);
-  return std::string(text, end);
+  const TextFormat& format = FormatOf(quantity);
+  return Compose(format, format.before, value, format.after);
+}
+
+std::string ValueText(Quantity quantity, double value) {
+  const TextFormat& format = FormatOf(quantity);
+  return Compose(format, WithoutLeadingBlanks(format.before), value, {});
+}
+
+std::string_view UnitWord(Quantity quantity) {
+  return WithoutLeadingBlanks(FormatOf(quantity).after);
 }
 
 void Emit(Outbox& out, Quantity quantity, double value) {
   CheckFloatingPointFaults();
   CheckFinite(value);
-  out.push_back({quantity, FormatResult(quantity, value)});
+  out.push_back({quantity, FormatResult(quantity, value), value});
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -45,9 +46,17 @@ constexpr bool IndexedByQuantity(const Rows& rows) {
 // decimals and written by NumberToText, and its unit word ("   8 秒", "  3899.98", " 1/533000").
 std::string FormatResult(Quantity quantity, double value);
 
+// The same text without its leading blanks and unit word, for a table that gives the unit in a
+// column of its own: "6" for "   6 秒", "1/533000" for " 1/533000".
+std::string ValueText(Quantity quantity, double value);
+// The unit word of a quantity's text without its blank ("秒", "单位", "毫米"), or empty.
+std::string_view UnitWord(Quantity quantity);
+
+// A shown quantity: the value the engine formed and the text it is shown in.
 struct ResultText {
   Quantity quantity;
   std::string text;
+  double value = 0;
 };
 using Outbox = std::vector<ResultText>;
 

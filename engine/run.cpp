@@ -7,6 +7,7 @@
 #include "first_group.h"
 #include "known_sides.h"
 #include "new_point.h"
+#include "point_ellipse.h"
 #include "second_group_closures.h"
 #include "second_group_solution.h"
 #include "weight_reciprocals.h"
@@ -47,6 +48,30 @@ std::optional<Quantity> QuantityBeingFormed(RunStep step, std::size_t written) {
   return std::nullopt;
 }
 
+// The parts of the report, each filled in once its stage has completed.
+void ReportFirstGroup(const AdjustmentWork& work, RunReport& report) {
+  for (std::size_t k = 0; k < report.angles.size(); ++k) {
+    report.angles[k].firstCorrection = work.firstCorrection[k + 1];
+  }
+}
+
+void ReportKnownSides(const AdjustmentWork& work, RunReport& report) {
+  report.knownSides = KnownSidesReport{
+      {work.Sab, work.alphaAB}, {work.Sbc, work.alphaBC}, {work.Sac, work.alphaAC}};
+}
+
+void ReportSecondGroup(const AdjustmentWork& work, RunReport& report) {
+  for (std::size_t k = 0; k < report.angles.size(); ++k) {
+    report.angles[k].secondCorrection = work.secondCorrection[k + 1];
+    report.angles[k].adjusted = work.B[k + 1];
+  }
+}
+
+void ReportNewSides(const AdjustmentWork& work, RunReport& report) {
+  report.newSides =
+      NewSidesReport{{work.Sap, work.alphaAP}, {work.Sbp, work.alphaBP}, {work.Scp, work.alphaCP}};
+}
+
 }  // namespace
 
 std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i) {
@@ -64,14 +89,23 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i) {
   return std::nullopt;
 }
 
-std::optional<RunFailure> ComputeResults(AdjustmentWork& work, Outbox& out) {
+std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i, RunReport& report) {
+  report.angles.push_back({.observed = work.observed[i]});
+  report.failure = EnterAngle(work, i);
+  return report.failure;
+}
+
+std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report) {
+  Outbox& out = report.texts;
   RunStep step = RunStep::FirstGroup;
   try {
     ClearFloatingPointFaults();
     AdjustFirstGroup(work, out);
     Advance(step, RunStep::KnownSides);
+    ReportFirstGroup(work, report);
     SolveKnownSides(work);
     Advance(step, RunStep::SecondGroupClosures);
+    ReportKnownSides(work, report);
     ComputeSecondGroupClosures(work, out);
     Advance(step, RunStep::ConditionMatrix);
     BuildConditionMatrix(work);
@@ -87,30 +121,34 @@ std::optional<RunFailure> ComputeResults(AdjustmentWork& work, Outbox& out) {
     Advance(step, RunStep::SecondGroupCorrections);
     ApplySecondGroupCorrections(work);
     Advance(step, RunStep::NewPoint);
+    ReportSecondGroup(work, report);
     ComputeNewPoint(work);
     // The accuracy figures are shown before the coordinates of P.
     Advance(step, RunStep::Accuracy);
+    ReportNewSides(work, report);
     AssessAccuracy(work, out);
     Advance(step, RunStep::NewPoint);
     ShowNewPoint(work, out);
   } catch (const EvaluationFault& fault) {
-    return RunFailure{.kind = fault.kind,
-                      .step = step,
-                      .coordinate = fault.coordinate,
-                      .quantity = QuantityBeingFormed(step, out.size())};
+    report.failure = RunFailure{.kind = fault.kind,
+                                .step = step,
+                                .coordinate = fault.coordinate,
+                                .quantity = QuantityBeingFormed(step, out.size())};
+    return report.failure;
   }
+  report.ellipse = ComputePointEllipse(work);
   return std::nullopt;
 }
 
 RunResult RunWhole(AdjustmentWork& work) {
-  RunResult result;
+  RunReport report{.known = work.known};
+  report.angles.reserve(8);
   for (int i = 1; i <= 8; ++i) {
-    result.failure = EnterAngle(work, i);
-    if (result.failure) return result;
+    if (EnterAngle(work, i, report)) return report;
   }
-  result.texts.reserve(kQuantityCount);
-  result.failure = ComputeResults(work, result.texts);
-  return result;
+  report.texts.reserve(kQuantityCount);
+  ComputeResults(work, report);
+  return report;
 }
 
 RunResult RunWhole(const KnownPoints& known, const ObservedAngles& observed) {
@@ -118,6 +156,13 @@ RunResult RunWhole(const KnownPoints& known, const ObservedAngles& observed) {
   work.known = known;
   work.observed = observed;
   return RunWhole(work);
+}
+
+const ResultText* RunReport::Shown(Quantity quantity) const {
+  for (const ResultText& text : texts) {
+    if (text.quantity == quantity) return &text;
+  }
+  return nullptr;
 }
 
 }  // namespace velmora

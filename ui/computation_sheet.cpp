@@ -4,12 +4,12 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
-#include <cmath>
 
+#include "angle_conversion.h"
 #include "caption_label.h"
-#include "control_table.h"
 #include "fonts.h"
 #include "numbers.h"
+#include "quantity_table.h"
 
 namespace velmora::ui {
 
@@ -28,36 +28,15 @@ QString Number(double x, int decimals) {
 
 // Packed D.MMSS with the seconds to 0.01": 42.174498 is 42 degrees 17' 44.98".
 QString PackedAngle(double degrees) {
-  long long units = std::llround(degrees * 360000);  // 0.01 second
-  units = ((units % 129600000) + 129600000) % 129600000;
-  return QStringLiteral("%1.%2%3%4")
-      .arg(units / 360000)
-      .arg(units / 6000 % 60, 2, 10, QLatin1Char('0'))
-      .arg(units / 100 % 60, 2, 10, QLatin1Char('0'))
-      .arg(units % 100, 2, 10, QLatin1Char('0'));
+  return QString::fromStdString(DegreesToPackedText(degrees, 2));
 }
 
-// A window text split into its number and its unit word: "   6 秒" gives "6" and "秒".
-SheetLine Shown(Quantity quantity, const QString& text) {
-  const QString trimmed = text.trimmed();
-  const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
-  SheetLine line{FieldCaption(ControlOf(quantity)), trimmed, {}};
-  if (blank >= 0) {
-    line.value = trimmed.left(blank);
-    line.unit = trimmed.mid(blank + 1);
-  }
-  return line;
+// A shown quantity as a line of the sheet: its field's caption, its value as the window writes it
+// and its unit word in a column of its own.
+SheetLine Shown(const ResultText& shown) {
+  return {CaptionOf(shown.quantity), QString::fromStdString(ValueText(shown.quantity, shown.value)),
+          QString::fromUtf8(UnitWord(shown.quantity))};
 }
-
-// The window's quantities of the closures, the precision and the coordinates of P.
-constexpr Quantity kFirstGroup[] = {Quantity::W1, Quantity::W2};
-constexpr Quantity kSecondGroup[] = {Quantity::WFixedA, Quantity::WFixedB, Quantity::WTriangleABC,
-                                     Quantity::WPole};
-constexpr Quantity kPrecision[] = {Quantity::Mb, Quantity::InvPb, Quantity::InvPs, Quantity::Md,
-                                   Quantity::InvM};
-constexpr Quantity kFromA[] = {Quantity::XpFromA, Quantity::YpFromA};
-constexpr Quantity kFromB[] = {Quantity::XpFromB, Quantity::YpFromB};
-constexpr Quantity kFromC[] = {Quantity::XpFromC, Quantity::YpFromC};
 
 // Vertex and the two rays of each angle, clockwise from the first to the second, as in the figure.
 struct AngleGeometry {
@@ -69,11 +48,19 @@ constexpr AngleGeometry kAngleGeometry[8] = {
     {"B", "BP", "BA"}, {"A", "AB", "AC"}, {"A", "AC", "AP"}, {"P", "PA", "PB"},
     {"P", "PB", "PC"}, {"C", "CP", "CA"}, {"C", "CA", "CB"}, {"B", "BC", "BP"}};
 
+// Xa, Ya, ... Yc: the caption of field Text1 to Text6 and the text as confirmed.
+QString CoordinateCaption(int k) {
+  return FieldCaption(QStringLiteral("Text%1").arg(k + 1).toUtf8().constData());
+}
+QString CoordinateText(const RunRecord& record, int k) {
+  return QString::fromStdString(record.report.known.*kCoordinateTexts[k]);
+}
+
 QString AngleCaption(int i) {
   return CaptionText(QStringLiteral("Label9_%1").arg(i).toUtf8().constData());
 }
 
-QList<SheetLine> SideLines(const QString& name, const LineRecord& line) {
+QList<SheetLine> SideLines(const QString& name, const LineReport& line) {
   return {
       {QStringLiteral("边长 %1").arg(name), Number(line.length, 3), kMetres},
       {QStringLiteral("方位角 %1").arg(name), PackedAngle(line.azimuth), QStringLiteral("D.MMSS")}};
@@ -133,12 +120,12 @@ QString PairRows(const QList<SheetLine>& lines) {
   return Table(rows);
 }
 
-// The shown quantities among `quantities` that the run formed; none when it formed none of them.
-template <std::size_t N>
-QList<SheetLine> ShownLines(const RunRecord& record, const Quantity (&quantities)[N]) {
+// The shown quantities of a group of the sheet that the run formed; none when it formed none.
+QList<SheetLine> ShownLines(const RunRecord& record, SheetGroup group) {
   QList<SheetLine> lines;
-  for (Quantity q : quantities) {
-    if (const auto text = record.TextOf(q)) lines << Shown(q, *text);
+  for (const QuantityRow& row : QuantityRows()) {
+    if (row.group != group) continue;
+    if (const ResultText* shown = record.report.Shown(row.quantity)) lines << Shown(*shown);
   }
   return lines;
 }
@@ -149,8 +136,9 @@ QString AngleTable(const RunRecord& record) {
               QStringLiteral("观测值 D.MMSS"), QStringLiteral("第一组改正数 秒"),
               QStringLiteral("第二组改正数 秒"), QStringLiteral("平差值 D.MMSS")});
   QString rows = headerRow;
-  for (qsizetype k = 0; k < record.angles.size(); ++k) {
-    const AngleRecord& angle = record.angles[k];
+  const std::vector<AngleReport>& angles = record.report.angles;
+  for (std::size_t k = 0; k < angles.size(); ++k) {
+    const AngleReport& angle = angles[k];
     const AngleGeometry& g = kAngleGeometry[k];
     const auto seconds = [](const std::optional<double>& v) {
       return v ? Number(*v, 2) : kNotComputed;
@@ -160,7 +148,8 @@ QString AngleTable(const RunRecord& record) {
             Cell(QString::fromUtf8(g.vertex), "center") +
             Cell(QStringLiteral("%1 → %2").arg(QString::fromUtf8(g.from), QString::fromUtf8(g.to)),
                  "center") +
-            Cell(angle.observed, "right") + Cell(seconds(angle.firstCorrection), "right") +
+            Cell(QString::fromStdString(angle.observed), "right") +
+            Cell(seconds(angle.firstCorrection), "right") +
             Cell(seconds(angle.secondCorrection), "right") +
             Cell(angle.adjusted ? PackedAngle(*angle.adjusted) : kNotComputed, "right") +
             QStringLiteral("</tr>");
@@ -171,16 +160,16 @@ QString AngleTable(const RunRecord& record) {
 QString SidesTable(const RunRecord& record) {
   QString rows =
       Header({QStringLiteral("边"), QStringLiteral("边长 米"), QStringLiteral("方位角 D.MMSS")});
-  const auto row = [&rows](const QString& name, const LineRecord& line) {
+  const auto row = [&rows](const QString& name, const LineReport& line) {
     rows += QStringLiteral("<tr>") + Cell(name) + Cell(Number(line.length, 3), "right") +
             Cell(PackedAngle(line.azimuth), "right") + QStringLiteral("</tr>");
   };
-  if (const auto& s = record.knownSides) {
+  if (const auto& s = record.report.knownSides) {
     row(QStringLiteral("AB（已知） ") + CaptionText("Label53"), s->AB);
     row(QStringLiteral("BC（已知） ") + CaptionText("Label54"), s->BC);
     row(QStringLiteral("AC（已知） ") + CaptionText("Label55"), s->AC);
   }
-  if (const auto& s = record.newSides) {
+  if (const auto& s = record.report.newSides) {
     row(QStringLiteral("AP"), s->AP);
     row(QStringLiteral("BP"), s->BP);
     row(QStringLiteral("CP"), s->CP);
@@ -190,16 +179,24 @@ QString SidesTable(const RunRecord& record) {
 
 QString PointTable(const RunRecord& record) {
   QString rows = Header({QString(), CaptionText("Label38"), CaptionText("Label39")});
-  const std::pair<const char*, const Quantity*> from[] = {
-      {"Label15", kFromA}, {"Label18", kFromB}, {"Label57", kFromC}};
+  const std::pair<const char*, SheetGroup> from[] = {{"Label15", SheetGroup::FromA},
+                                                     {"Label18", SheetGroup::FromB},
+                                                     {"Label57", SheetGroup::FromC}};
   bool any = false;
-  for (const auto& [label, xy] : from) {
-    const auto x = record.TextOf(xy[0]), y = record.TextOf(xy[1]);
-    if (!x && !y) continue;
+  for (const auto& [label, group] : from) {
+    // Xp and Yp, each as the window shows it.
+    const QList<SheetLine> xy = ShownLines(record, group);
+    if (xy.isEmpty()) continue;
     any = true;
-    rows += QStringLiteral("<tr>") + Cell(CaptionText(label)) +
-            Cell(x ? x->trimmed() : kNotComputed, "right") +
-            Cell(y ? y->trimmed() : kNotComputed, "right") + QStringLiteral("</tr>");
+    rows += QStringLiteral("<tr>") + Cell(CaptionText(label));
+    for (const QuantityRow& q : QuantityRows()) {
+      if (q.group != group) continue;
+      const ResultText* shown = record.report.Shown(q.quantity);
+      rows +=
+          Cell(shown ? QString::fromStdString(ValueText(q.quantity, shown->value)) : kNotComputed,
+               "right");
+    }
+    rows += QStringLiteral("</tr>");
   }
   return any ? Table(rows) : QString();
 }
@@ -217,14 +214,14 @@ QList<SheetLine> SheetLines(const RunRecord& record) {
         << SheetLine{QStringLiteral("计算时间"),
                      record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                      {}};
-  for (int k = 0; k < record.coordinates.size(); ++k) {
-    lines << SheetLine{FieldCaption(QStringLiteral("Text%1").arg(k + 1).toUtf8().constData()),
-                       record.coordinates[k], kMetres};
+  for (int k = 0; k < kCoordinateCount; ++k) {
+    lines << SheetLine{CoordinateCaption(k), CoordinateText(record, k), kMetres};
   }
-  for (int k = 0; k < record.angles.size(); ++k) {
-    const AngleRecord& angle = record.angles[k];
-    const QString name = AngleCaption(k);
-    lines << SheetLine{name + QStringLiteral(" 观测值"), angle.observed, QStringLiteral("D.MMSS")};
+  for (std::size_t k = 0; k < record.report.angles.size(); ++k) {
+    const AngleReport& angle = record.report.angles[k];
+    const QString name = AngleCaption(static_cast<int>(k));
+    lines << SheetLine{name + QStringLiteral(" 观测值"), QString::fromStdString(angle.observed),
+                       QStringLiteral("D.MMSS")};
     if (angle.firstCorrection) {
       lines << SheetLine{name + QStringLiteral(" 第一组改正数"), Number(*angle.firstCorrection, 2),
                          kSeconds};
@@ -238,18 +235,19 @@ QList<SheetLine> SheetLines(const RunRecord& record) {
                          QStringLiteral("D.MMSS")};
     }
   }
-  lines << ShownLines(record, kFirstGroup) << ShownLines(record, kSecondGroup);
-  if (const auto& s = record.knownSides) {
+  lines << ShownLines(record, SheetGroup::FirstGroup)
+        << ShownLines(record, SheetGroup::SecondGroup);
+  if (const auto& s = record.report.knownSides) {
     lines << SideLines(QStringLiteral("AB"), s->AB) << SideLines(QStringLiteral("BC"), s->BC)
           << SideLines(QStringLiteral("AC"), s->AC);
   }
-  if (const auto& s = record.newSides) {
+  if (const auto& s = record.report.newSides) {
     lines << SideLines(QStringLiteral("AP"), s->AP) << SideLines(QStringLiteral("BP"), s->BP)
           << SideLines(QStringLiteral("CP"), s->CP);
   }
-  lines << ShownLines(record, kPrecision) << ShownLines(record, kFromA)
-        << ShownLines(record, kFromB) << ShownLines(record, kFromC);
-  if (record.ellipse) lines << EllipseLines(*record.ellipse);
+  lines << ShownLines(record, SheetGroup::Precision) << ShownLines(record, SheetGroup::FromA)
+        << ShownLines(record, SheetGroup::FromB) << ShownLines(record, SheetGroup::FromC);
+  if (record.report.ellipse) lines << EllipseLines(*record.report.ellipse);
   if (record.failed()) {
     lines << SheetLine{QStringLiteral("计算中断"), record.failureMessage.simplified(), {}};
   }
@@ -287,28 +285,28 @@ QString SheetHtml(const RunRecord& record) {
                    record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 
   QList<SheetLine> known;
-  for (int k = 0; k < record.coordinates.size(); ++k) {
-    known << SheetLine{FieldCaption(QStringLiteral("Text%1").arg(k + 1).toUtf8().constData()),
-                       record.coordinates[k],
-                       {}};
+  for (int k = 0; k < kCoordinateCount; ++k) {
+    known << SheetLine{CoordinateCaption(k), CoordinateText(record, k), {}};
   }
   html += Section("Label2") + PairRows(known);
-  if (!record.angles.isEmpty()) html += Section("Label10") + AngleTable(record);
-  if (const auto lines = ShownLines(record, kFirstGroup); !lines.isEmpty()) {
+  if (!record.report.angles.empty()) html += Section("Label10") + AngleTable(record);
+  if (const auto lines = ShownLines(record, SheetGroup::FirstGroup); !lines.isEmpty()) {
     html += Section("Label12") + PairRows(lines);
   }
-  if (const auto lines = ShownLines(record, kSecondGroup); !lines.isEmpty()) {
+  if (const auto lines = ShownLines(record, SheetGroup::SecondGroup); !lines.isEmpty()) {
     html += Section("Label19") + PairRows(lines);
   }
-  if (record.knownSides) html += Section(QStringLiteral("（边长与方位角）")) + SidesTable(record);
-  if (const auto lines = ShownLines(record, kPrecision); !lines.isEmpty()) {
+  if (record.report.knownSides)
+    html += Section(QStringLiteral("（边长与方位角）")) + SidesTable(record);
+  if (const auto lines = ShownLines(record, SheetGroup::Precision); !lines.isEmpty()) {
     html += Section("Label28") + PairRows(lines);
   }
   if (const QString points = PointTable(record); !points.isEmpty()) {
     html += Section("Label37") + points;
   }
-  if (record.ellipse) {
-    html += Section(QStringLiteral("（点位误差椭圆）")) + PairRows(EllipseLines(*record.ellipse));
+  if (record.report.ellipse) {
+    html += Section(QStringLiteral("（点位误差椭圆）")) +
+            PairRows(EllipseLines(*record.report.ellipse));
   }
   if (record.failed()) {
     html += QStringLiteral("<h3>计算中断</h3><p>%1</p>")

@@ -180,32 +180,6 @@ constexpr const char* kTabOrder[] = {
     "Text22",  "Text14",  "Text21",  "Text23",  "Text24",  "Text25",
 };
 
-// The field of each quantity, in the order of Quantity.
-struct ShownIn {
-  Quantity quantity;
-  const char* control;
-};
-constexpr ShownIn kResultFields[] = {
-    {Quantity::W1, "Text8"},
-    {Quantity::W2, "Text9"},
-    {Quantity::WFixedA, "Text10"},
-    {Quantity::WFixedB, "Text11"},
-    {Quantity::WTriangleABC, "Text12"},
-    {Quantity::WPole, "Text13"},
-    {Quantity::InvPb, "Text16"},
-    {Quantity::InvPs, "Text17"},
-    {Quantity::Mb, "Text15"},
-    {Quantity::InvM, "Text25"},
-    {Quantity::Md, "Text18"},
-    {Quantity::XpFromA, "Text14"},
-    {Quantity::YpFromA, "Text21"},
-    {Quantity::XpFromB, "Text23"},
-    {Quantity::YpFromB, "Text24"},
-    {Quantity::XpFromC, "Text19"},
-    {Quantity::YpFromC, "Text20"},
-};
-static_assert(IndexedByQuantity(kResultFields));
-
 }  // namespace
 
 std::span<const Control> Controls() {
@@ -225,10 +199,6 @@ const Control* FindControl(const char* name) {
     if (std::strcmp(control.name, name) == 0) return &control;
   }
   return nullptr;
-}
-
-const char* ControlOf(Quantity quantity) {
-  return kResultFields[static_cast<std::size_t>(quantity)].control;
 }
 
 }  // namespace velmora::ui

@@ -6,8 +6,6 @@
 #include <array>
 #include <span>
 
-#include "result_text.h"
-
 namespace velmora::ui {
 
 // Positions and sizes are in twips, 1/1440 inch, as the layout was drawn; 15 twips make one
@@ -73,8 +71,5 @@ std::span<const char* const> TabOrder();
 
 // The control with this name, or nullptr.
 const Control* FindControl(const char* name);
-
-// The field that shows a quantity of a run. The one place where quantities meet control names.
-const char* ControlOf(velmora::Quantity quantity);
 
 }  // namespace velmora::ui

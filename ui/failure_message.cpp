@@ -1,5 +1,7 @@
 #include "failure_message.h"
 
+#include "quantity_table.h"
+
 namespace velmora::ui {
 
 namespace {
@@ -7,33 +9,6 @@ namespace {
 // In the order of Coordinate.
 constexpr const char* kCoordinatePlaces[] = {"A点纵座标 Xa", "A点横座标 Ya", "B点纵座标 Xb",
                                              "B点横座标 Yb", "C点纵座标 Xc", "C点横座标 Yc"};
-
-// Each shown quantity by the captions of its field, in the order of Quantity. The coordinates of
-// P are named together.
-struct QuantityPlace {
-  Quantity quantity;
-  const char* place;
-};
-constexpr QuantityPlace kQuantityPlaces[] = {
-    {Quantity::W1, "三角形闭合差 w1"},
-    {Quantity::W2, "三角形闭合差 w2"},
-    {Quantity::WFixedA, "固定角闭合差 w(1)"},
-    {Quantity::WFixedB, "固定角闭合差 w(2)"},
-    {Quantity::WTriangleABC, "三角形闭合差 w(3)"},
-    {Quantity::WPole, "极条件闭合差 w(4)"},
-    {Quantity::InvPb, "单位权方位角权倒数 1/Pb"},
-    {Quantity::InvPs, "单位权边长权倒数 1/Ps"},
-    {Quantity::Mb, "单位权测角中误差 mb"},
-    {Quantity::InvM, "边长相对中误差 1/m"},
-    {Quantity::Md, "单位权点位中误差 md"},
-    {Quantity::XpFromA, "待定点座标"},
-    {Quantity::YpFromA, "待定点座标"},
-    {Quantity::XpFromB, "待定点座标"},
-    {Quantity::YpFromB, "待定点座标"},
-    {Quantity::XpFromC, "待定点座标"},
-    {Quantity::YpFromC, "待定点座标"},
-};
-static_assert(IndexedByQuantity(kQuantityPlaces));
 
 // Each step, in the order of RunStep; the two angle steps take the angle's number.
 constexpr const char* kStepPlaces[] = {
@@ -74,7 +49,7 @@ QString FailurePlaceText(const RunFailure& failure) {
     return QString::fromUtf8(kCoordinatePlaces[static_cast<std::size_t>(*failure.coordinate)]);
   }
   if (failure.quantity) {
-    return QString::fromUtf8(kQuantityPlaces[static_cast<std::size_t>(*failure.quantity)].place);
+    return FailurePlaceOf(*failure.quantity);
   }
   const QString place = QString::fromUtf8(kStepPlaces[static_cast<std::size_t>(failure.step)]);
   const bool atAnAngle =

@@ -1,11 +1,12 @@
 // Compute and End.
 #include <QCoreApplication>
+#include <utility>
 
 #include "commands.h"
-#include "control_table.h"
 #include "failure_message.h"
 #include "form1.h"
 #include "prompt_protocol.h"
+#include "quantity_table.h"
 #include "run.h"
 #include "run_record.h"
 
@@ -39,24 +40,24 @@ void RunComputation(Form1& window) {
     *coordinates[k - 1] = ToEngineText(PromptConfirmed(window, CoordinateInput(k)));
   }
   const QString pointName = AskPointName(window);
+  RunReport report{.known = work.known};
   for (int i = 1; i <= kAngleCount; ++i) {
     work.observed[i] = ToEngineText(PromptConfirmed(window, AngleInput(i)));
     // Converted right away: a bad angle stops the run before the next one is asked.
-    if (const auto failure = EnterAngle(work, i)) {
+    if (const auto failure = EnterAngle(work, i, report)) {
       window.FinishPrompting();
       const QString message = FailureMessage(*failure);
       window.ShowFailure(message);
-      emit window.runEnded(MakeRunRecord(work, pointName, i, {}, failure, message));
+      emit window.runEnded(MakeRunRecord(std::move(report), pointName, message));
       return;
     }
   }
   window.FinishPrompting();
-  Outbox out;
-  const auto failure = ComputeResults(work, out);
-  WriteResults(window, out);
+  const auto failure = ComputeResults(work, report);
+  WriteResults(window, report.texts);
   const QString message = failure ? FailureMessage(*failure) : QString();
   if (failure) window.ShowFailure(message);
-  emit window.runEnded(MakeRunRecord(work, pointName, kAngleCount, out, failure, message));
+  emit window.runEnded(MakeRunRecord(std::move(report), pointName, message));
 }
 
 void EndProgram(Form1& window) {

@@ -266,6 +266,78 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
   }
 }
 
+// The extremes of an angle's value: each fails as its own kind, at the step that meets it.
+TEST(RunFailures, ExtremeAngleValuesFailAsTheirKind) {
+  struct Case {
+    const char* text;
+    FailureKind kind;
+    RunStep step;
+  };
+  const Case cases[] = {
+      {"1E+309", FailureKind::Overflow, RunStep::ObservedAngle},  // no double at all
+      {"-1E+309", FailureKind::Overflow, RunStep::ObservedAngle},
+      {"1E+308", FailureKind::Overflow, RunStep::ObservedAngle},    // D.MMSS x 10^4 overflows
+      {"1E-320", FailureKind::Overflow, RunStep::PoleCoefficient},  // 1 / tan b overflows
+      {"0.0000", FailureKind::DivisionByZero, RunStep::PoleCoefficient},
+      {"1E-400", FailureKind::DivisionByZero, RunStep::PoleCoefficient},  // reads as zero
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const RunResult run = RunWhole(kKnown, [&] {
+      ObservedAngles observed = worked_example::Observed();
+      observed[4] = c.text;
+      return observed;
+    }());
+    ASSERT_TRUE(run.failure);
+    EXPECT_EQ(run.failure->kind, c.kind);
+    EXPECT_EQ(run.failure->step, c.step);
+    EXPECT_EQ(run.failure->angle, 4);
+  }
+}
+
+// Of several bad inputs, a run names the one it meets first: the coordinates in the order they
+// are entered, whatever their kind, and the angles one by one.
+TEST(RunFailures, OfSeveralBadInputsTheFirstIsNamed) {
+  struct Case {
+    std::vector<std::pair<Coordinate, const char*>> bad;
+    FailureKind kind;
+    Coordinate named;
+  };
+  const Case cases[] = {
+      {{{Coordinate::Yb, "4O00"}, {Coordinate::Xc, "1E+400"}},
+       FailureKind::NotANumber,
+       Coordinate::Yb},
+      {{{Coordinate::Xa, "1E+400"}, {Coordinate::Yc, "abc"}},
+       FailureKind::Overflow,
+       Coordinate::Xa},
+      {{{Coordinate::Yc, ""}, {Coordinate::Xc, "x"}}, FailureKind::NotANumber, Coordinate::Xc},
+      {{{Coordinate::Ya, "-"}, {Coordinate::Xb, "1E+400"}, {Coordinate::Yb, "y"}},
+       FailureKind::NotANumber,
+       Coordinate::Ya},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.named));
+    KnownPoints known = kKnown;
+    for (const auto& [coordinate, text] : c.bad) {
+      known.*kCoordinateTexts[static_cast<std::size_t>(coordinate)] = text;
+    }
+    const RunResult run = RunWhole(known, worked_example::Observed());
+    ASSERT_TRUE(run.failure);
+    EXPECT_EQ(run.failure->kind, c.kind);
+    EXPECT_EQ(run.failure->step, RunStep::KnownSides);
+    EXPECT_EQ(run.failure->coordinate, c.named);
+  }
+  // Two bad angles: the run stops at the first, the second is never asked.
+  ObservedAngles observed = worked_example::Observed();
+  observed[6] = "0";
+  observed[3] = "abc";
+  const RunResult run = RunWhole(kKnown, observed);
+  ASSERT_TRUE(run.failure);
+  EXPECT_EQ(run.failure->kind, FailureKind::NotANumber);
+  EXPECT_EQ(run.failure->angle, 3);
+  EXPECT_EQ(run.angles.size(), 3u);
+}
+
 TEST(RunFailures, HugeAngleShowsItsClosureBeforeTheOverflow) {
   struct Case {
     std::array<std::string_view, 8> angles;

@@ -134,6 +134,14 @@ const Figure kFigures[] = {
      {41000, 36000},
      {25000, 26000},
      {4.1, -2.2, 0.5, 1.7, -3.6, 2.9, -0.4, 1.6}},
+    // "P far out" turned a quarter turn clockwise, B to the east: the major axis lies nearer Y
+    // than X, so my > mx.
+    {"P far out to the west",
+     {488000, 3512000},
+     {483500, 3516000},
+     {481000, 3511000},
+     {484500, 3505000},
+     {-3.3, 1.1, 2.2, -1.4, 0.9, 2.6, -2.1, 1.8}},
 };
 
 class PointEllipseTest : public testing::TestWithParam<Figure> {};

@@ -8,12 +8,12 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "control_table.h"
 #include "example_fields.h"
 #include "failure_message.h"
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
+#include "quantity_table.h"
 #include "run.h"
 
 using namespace velmora::ui;

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -131,6 +132,21 @@ class SheetTest : public QObject {
       QVERIFY2(found, qPrintable(field + QStringLiteral(": ") + shown));
       QVERIFY2(plain.contains(shown.trimmed().split(u' ').first()), qPrintable(field));
     }
+    // The shown quantities in the groups and order of the sheet.
+    QStringList shownOrder;
+    for (const SheetLine& line : lines) {
+      if (line.caption.contains(u'w') || line.caption.contains(QStringLiteral("座标 ")) ||
+          line.caption.contains(QStringLiteral("中误差")) ||
+          line.caption.contains(QStringLiteral("权倒数"))) {
+        shownOrder << line.caption.split(u' ').last();
+      }
+    }
+    for (const char* ellipse : {"mx", "my"}) shownOrder.removeAll(QString::fromLatin1(ellipse));
+    QCOMPARE(shownOrder, QStringList({"w1", "w2", "w(1)", "w(2)", "w(3)", "w(4)", "mb", "1/Pb",
+                                      "1/Ps", "md", "1/m", "Xp", "Yp", "Xp", "Yp", "Xp", "Yp"}));
+    // The point table: each row Xp and Yp as computed from its point.
+    QVERIFY(plain.contains(
+        QRegularExpression(QStringLiteral("由B点推算待定点的座标\\s+3899.98\\s+4099.989"))));
     QCOMPARE(LineOf(lines, QStringLiteral("三角形闭合差 w1"))->value, QStringLiteral("6"));
     QCOMPARE(LineOf(lines, QStringLiteral("三角形闭合差 w1"))->unit, QStringLiteral("秒"));
     QCOMPARE(LineOf(lines, QStringLiteral("边长相对中误差 1/m"))->value,
@@ -147,7 +163,7 @@ class SheetTest : public QObject {
     Form1 window;
     RunExample(window);
     const RunRecord& record = *ActionsOf(window).record();
-    QCOMPARE(record.angles.size(), 8);
+    QCOMPARE(record.report.angles.size(), 8u);
     const QList<SheetLine> lines = SheetLines(record);
     for (int i = 0; i < 8; ++i) {
       const QString name = QStringLiteral("B（%1）").arg(i + 1);
@@ -226,7 +242,7 @@ class SheetTest : public QObject {
     const auto& record = ActionsOf(window).record();
     QVERIFY(record.has_value());
     QVERIFY(record->failed());
-    QCOMPARE(record->angles.size(), angles);
+    QCOMPARE(static_cast<int>(record->report.angles.size()), angles);
     const QList<SheetLine> lines = SheetLines(*record);
     for (const QString& caption : present) QVERIFY2(LineOf(lines, caption), qPrintable(caption));
     for (const QString& caption : absent) QVERIFY2(!LineOf(lines, caption), qPrintable(caption));

@@ -1,0 +1,83 @@
+// What a run leaves for its views once its working record is gone: every shown quantity with its
+// value and text, each angle with its corrections, the sides with their azimuths, P's error
+// ellipse, and how far a failed run came. A part is filled in by the run the moment its stage has
+// completed without a fault, so an empty part is one the run did not reach.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "adjustment_work.h"
+#include "point_ellipse.h"
+#include "result_text.h"
+#include "run_failure.h"
+
+namespace velmora {
+
+// The steps of a run, in their order; a failed run names the one it stopped in.
+enum class RunStep {
+  ObservedAngle,        // reading an angle text
+  PoleCoefficient,      // the pole coefficient of an observed angle
+  FirstGroup,           // triangle closures w1, w2
+  KnownSides,           // coordinates as numbers, known sides, azimuths and fixed angles
+  SecondGroupClosures,  // closures w(1) to w(4)
+  ConditionMatrix,
+  WeightFunctions,
+  NormalMatrix,
+  WeightReciprocals,  // 1/Pb, 1/Ps
+  Correlates,
+  SecondGroupCorrections,
+  NewPoint,  // the coordinates of P: computed before the accuracy, shown after it
+  Accuracy,  // mb, 1/m, md
+};
+
+// Why and where a run stopped: the kind of failure, the step, and within the step the input or
+// the shown quantity it was working on.
+struct RunFailure {
+  FailureKind kind;
+  RunStep step;
+  // ObservedAngle and PoleCoefficient: the angle i of B(i), 1..8.
+  int angle = 0;
+  // KnownSides: the coordinate whose text is no number or beyond the double range.
+  std::optional<Coordinate> coordinate = std::nullopt;
+  // The shown quantity the step was forming: the first of the step's quantities not yet shown, or
+  // its last once all are.
+  std::optional<Quantity> quantity = std::nullopt;
+};
+
+struct AngleReport {
+  std::string observed;                                   // packed D.MMSS, as confirmed
+  std::optional<double> firstCorrection = std::nullopt;   // seconds, once the first group is done
+  std::optional<double> secondCorrection = std::nullopt;  // seconds, once the second group is done
+  std::optional<double> adjusted = std::nullopt;  // degrees after both groups, with the second
+};
+
+// A line between two points: its length in metres and its azimuth in degrees, 0 to below 360.
+struct LineReport {
+  double length = 0;
+  double azimuth = 0;
+};
+
+struct KnownSidesReport {
+  LineReport AB, BC, AC;
+};
+
+struct NewSidesReport {
+  LineReport AP, BP, CP;
+};
+
+struct RunReport {
+  KnownPoints known;                     // as confirmed
+  std::vector<AngleReport> angles = {};  // b1 onwards, as many as were entered
+  Outbox texts = {};                     // every shown quantity, in the order it was formed
+  std::optional<KnownSidesReport> knownSides = std::nullopt;
+  std::optional<NewSidesReport> newSides = std::nullopt;  // once P is computed from A, B and C
+  std::optional<PointEllipse> ellipse = std::nullopt;     // after a complete run, when finite
+  std::optional<RunFailure> failure = std::nullopt;       // empty when the run completed
+
+  // The shown quantity, or nothing when the run did not form it.
+  const ResultText* Shown(Quantity quantity) const;
+};
+
+}  // namespace velmora

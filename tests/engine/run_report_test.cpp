@@ -1,0 +1,133 @@
+// The report a run leaves for its views: values beside their texts, the angles with both groups of
+// corrections, the sides, P's ellipse, and exactly the parts that a failed run completed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "angle_conversion.h"
+#include "constants.h"
+#include "point_ellipse.h"
+#include "run.h"
+#include "worked_example.h"
+
+namespace velmora {
+namespace {
+
+TEST(RunReport, WorkedExampleInFull) {
+  AdjustmentWork work = worked_example::Work();
+  const RunReport report = RunWhole(work);
+  ASSERT_FALSE(report.failure);
+  EXPECT_EQ(report.known.Yb, "4000");
+  // Each shown value is the one its text is written from.
+  for (const ResultText& shown : report.texts) {
+    SCOPED_TRACE(shown.text);
+    EXPECT_EQ(FormatResult(shown.quantity, shown.value), shown.text);
+  }
+  // The sheet's value and unit columns.
+  EXPECT_EQ(ValueText(Quantity::W1, report.Shown(Quantity::W1)->value), "6");
+  EXPECT_EQ(ValueText(Quantity::InvM, report.Shown(Quantity::InvM)->value), "1/533000");
+  EXPECT_EQ(ValueText(Quantity::WPole, report.Shown(Quantity::WPole)->value), "-0.92");
+  EXPECT_EQ(ValueText(Quantity::XpFromA, report.Shown(Quantity::XpFromA)->value), "3899.98");
+  EXPECT_EQ(UnitWord(Quantity::Mb), "秒");
+  EXPECT_EQ(UnitWord(Quantity::WPole), "单位");
+  EXPECT_EQ(UnitWord(Quantity::Md), "毫米");
+  EXPECT_EQ(UnitWord(Quantity::YpFromB), "");
+  EXPECT_EQ(report.Shown(Quantity::Mb)->value, work.mb);
+  EXPECT_EQ(report.Shown(Quantity::InvM)->value, 533000);
+  EXPECT_EQ(report.Shown(Quantity::YpFromC)->value, work.YpFromC);
+  EXPECT_EQ(report.Shown(Quantity::W2)->value, 3600 * work.w2);
+
+  // w1 = 6" and w2 = 3": each angle of a triangle takes a quarter of its closure back.
+  ASSERT_EQ(report.angles.size(), 8u);
+  for (std::size_t k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k + 1);
+    const AngleReport& angle = report.angles[k];
+    EXPECT_EQ(angle.observed, worked_example::kAngles[k]);
+    EXPECT_NEAR(*angle.firstCorrection, k < 4 ? -1.5 : -0.75, 1e-8);
+    EXPECT_EQ(*angle.firstCorrection, -(3600 * (k < 4 ? work.w1 : work.w2)) / 4);
+    EXPECT_EQ(*angle.secondCorrection, work.secondCorrection[k + 1]);
+    EXPECT_NE(*angle.secondCorrection, 0);
+    EXPECT_EQ(*angle.adjusted, work.B[k + 1]);
+    // Observed plus both corrections is the adjusted angle.
+    const double observed = DmsToDegrees(angle.observed);
+    EXPECT_NEAR(observed + (*angle.firstCorrection + *angle.secondCorrection) / 3600,
+                *angle.adjusted, 1e-9);
+  }
+
+  // AB from (5000, 3000) to (6200, 4000), BC to (5100, 5200), AC.
+  ASSERT_TRUE(report.knownSides);
+  EXPECT_DOUBLE_EQ(report.knownSides->AB.length, std::hypot(1200.0, 1000.0));
+  EXPECT_DOUBLE_EQ(report.knownSides->BC.length, std::hypot(1100.0, 1200.0));
+  EXPECT_DOUBLE_EQ(report.knownSides->AC.length, std::hypot(100.0, 2200.0));
+  EXPECT_NEAR(report.knownSides->AB.azimuth, std::atan2(1000.0, 1200.0) * 180 / M_PI, 1e-7);
+  EXPECT_NEAR(report.knownSides->BC.azimuth, 180 - std::atan2(1200.0, 1100.0) * 180 / M_PI, 1e-7);
+  EXPECT_NEAR(report.knownSides->AC.azimuth, std::atan2(2200.0, 100.0) * 180 / M_PI, 1e-7);
+  // To P near (3900, 4100): from A, B and C.
+  ASSERT_TRUE(report.newSides);
+  const auto near = [](const LineReport& line, double dx, double dy) {
+    EXPECT_NEAR(line.length, std::hypot(dx, dy), 0.05);
+    double azimuth = std::atan2(dy, dx) * 180 / M_PI;
+    if (azimuth < 0) azimuth += 360;
+    EXPECT_NEAR(line.azimuth, azimuth, 0.01);
+  };
+  near(report.newSides->AP, 3900 - 5000, 4100 - 3000);
+  near(report.newSides->BP, 3900 - 6200, 4100 - 4000);
+  near(report.newSides->CP, 3900 - 5100, 4100 - 5200);
+
+  ASSERT_TRUE(report.ellipse);
+  const std::optional<PointEllipse> ellipse = ComputePointEllipse(work);
+  EXPECT_EQ(report.ellipse->a, ellipse->a);
+  EXPECT_EQ(report.ellipse->bearing, ellipse->bearing);
+}
+
+// Which parts a failed run completed: each is there exactly when its stage finished.
+TEST(RunReport, AFailedRunReportsThePartsItCompleted) {
+  struct Case {
+    const char* name;
+    KnownPoints known;
+    std::array<std::string_view, 8> angles;
+    std::size_t anglesEntered;
+    bool firstGroup, knownSides, secondGroup, newSides;
+  };
+  const KnownPoints known = worked_example::Known();
+  KnownPoints badYb = known;
+  badYb.Yb = "40x0";
+  const auto angles = worked_example::kAngles;
+  auto word = angles, reflex = angles, noError = angles;
+  word[2] = "abc";
+  reflex[2] = "300";
+  noError = {"45", "45", "45", "180", "60", "30", "60", "30"};
+  const Case cases[] = {
+      {"angle not a number", known, word, 3, false, false, false, false},
+      {"coordinate not a number", badYb, angles, 8, true, false, false, false},
+      {"sine not positive in w(4)", known, reflex, 8, true, true, false, false},
+      {"no relative side error",
+       {"5000", "3000", "5000", "3000", "5100", "5200"},
+       noError,
+       8,
+       true,
+       true,
+       true,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ObservedAngles observed;
+    for (int i = 1; i <= 8; ++i) observed[i] = c.angles[static_cast<std::size_t>(i - 1)];
+    const RunReport report = RunWhole(c.known, observed);
+    ASSERT_TRUE(report.failure);
+    ASSERT_EQ(report.angles.size(), c.anglesEntered);
+    EXPECT_EQ(report.angles.back().observed, c.angles[c.anglesEntered - 1]);
+    for (const AngleReport& angle : report.angles) {
+      EXPECT_EQ(angle.firstCorrection.has_value(), c.firstGroup);
+      EXPECT_EQ(angle.secondCorrection.has_value(), c.secondGroup);
+      EXPECT_EQ(angle.adjusted.has_value(), c.secondGroup);
+    }
+    EXPECT_EQ(report.knownSides.has_value(), c.knownSides);
+    EXPECT_EQ(report.newSides.has_value(), c.newSides);
+    EXPECT_FALSE(report.ellipse);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
