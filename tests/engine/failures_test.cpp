@@ -1,11 +1,13 @@
 // Every way a run can fail: the kind, where it stopped, and exactly the texts formed before it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "accuracy.h"
 #include "fault_of.h"
+#include "new_point.h"
 #include "run.h"
 #include "second_group_solution.h"
 #include "worked_example.h"
@@ -126,6 +128,14 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
        {Q::W1, Q::W2}},
       {"coordinates whose squares overflow",
        WithCoordinate(Coordinate::Xa, "1E+300"),
+       kAngles,
+       FailureKind::Overflow,
+       {RunStep::KnownSides},
+       {Q::W1, Q::W2}},
+      // dX squared of side AB overflows first; then BC, whose dY is all of its length, has an
+      // arcsine whose cosine is 0. The overflow is named, not the division that came after it.
+      {"overflow before a division by zero",
+       {"1E+300", "3000", "6200", "1E+154", "5100", "5200"},
        kAngles,
        FailureKind::Overflow,
        {RunStep::KnownSides},
@@ -375,6 +385,51 @@ TEST(RunFailures, AllCorrectionsZeroLeavesNoRelativeSideError) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].quantity, Quantity::Mb);
   EXPECT_EQ(out[0].text, " 0 秒");
+}
+
+TEST(RunFailures, AnOverflowIsNamedBeforeTheDivisionByZeroItPrecedes) {
+  // Each stage overflows first and divides by zero later within the same stage.
+  struct Case {
+    const char* name;
+    std::function<void()> evaluate;
+  };
+  const Case cases[] = {
+      {"new point: Sap overflows over the sine of b4, then the sine of b5 is 0",
+       [] {
+         AdjustmentWork work{};
+         work.Sab = work.Sbc = 1000;
+         work.B[1] = work.B[2] = work.B[3] = 45;
+         work.B[4] = 1E-306;
+         ComputeNewPoint(work);
+       }},
+      {"accuracy: md overflows, then 1/m divides by a zero error of the side",
+       [] {
+         AdjustmentWork work{};
+         work.firstVv = 6E+20;
+         work.Sab = work.Sbc = work.Sac = 1000;
+         work.Sbp = 1E+300;
+         work.invPb = 1;
+         Outbox out;
+         AssessAccuracy(work, out);
+       }},
+      {"normal equations: the right-hand side overflows, then the fourth pivot is 0",
+       [] {
+         Matrix<6, 6> N{};
+         N[1][1] = N[2][2] = N[3][3] = 1;
+         N[1][4] = 1E+10;
+         N[4][4] = 1E+20;
+         N[1][5] = 1E+300;
+         SolveNormalEquations(N);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearFloatingPointFaults();
+    const auto fault = FaultOf(c.evaluate);
+    ASSERT_TRUE(fault) << "no failure";
+    EXPECT_EQ(fault->kind, FailureKind::Overflow);
+  }
+  ClearFloatingPointFaults();
 }
 
 TEST(RunFailures, ZeroPivotDividesByZero) {
