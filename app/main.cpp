@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "application_shell.h"
 #include "command_line.h"
 #include "fonts.h"
-#include "form1.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = velmora::app::AnswerCommandLine(argc, argv)) return *status;
@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
   velmora::ui::InstallFontSubstitutes();
-  velmora::ui::Form1 window;
-  window.FitToScreen();
-  window.show();
+  velmora::ui::ApplicationShell shell;
+  shell.window().FitToScreen();
+  shell.window().show();
   return QApplication::exec();
 }

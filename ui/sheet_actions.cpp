@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -18,7 +17,6 @@
 #include <QStandardPaths>
 
 #include "computation_sheet.h"
-#include "form1.h"
 
 namespace velmora::ui {
 
@@ -74,7 +72,8 @@ bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error)
   return true;
 }
 
-SheetActions::SheetActions(Form1& window) : QObject(&window), window_(window) {
+SheetActions::SheetActions(QWidget& window, std::function<void(const QString&)> showMessage)
+    : QObject(&window), window_(window), showMessage_(std::move(showMessage)) {
   setObjectName(QStringLiteral("sheetActions"));
   const auto make = [this](const QString& text, const QKeySequence& keys,
                            void (SheetActions::*slot)()) {
@@ -104,14 +103,15 @@ SheetActions::SheetActions(Form1& window) : QObject(&window), window_(window) {
     return QFileDialog::getSaveFileName(&window_, QStringLiteral("保存计算表"), proposed,
                                         QStringLiteral("PDF 文件 (*.pdf)"));
   };
-  showError = [this](const QString& message) {
-    QMessageBox::warning(&window_, QStringLiteral("Velmora"), message);
-  };
-  connect(&window_, &Form1::runStarted, this, [this] { SetAvailable(false); });
-  connect(&window_, &Form1::runEnded, this, [this](const RunRecord& record) {
-    record_ = record;
-    SetAvailable(true);
-  });
+}
+
+void SheetActions::RunStarted() {
+  SetAvailable(false);
+}
+
+void SheetActions::RunEnded(const RunRecord& record) {
+  record_ = record;
+  SetAvailable(true);
 }
 
 void SheetActions::SetAvailable(bool available) {
@@ -158,8 +158,8 @@ void SheetActions::SaveAsPdf() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   QString error;
   if (!WriteSheetPdf(*record_, path, &error)) {
-    showError(QStringLiteral("计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")
-                  .arg(QDir::toNativeSeparators(path), error));
+    showMessage_(QStringLiteral("计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")
+                     .arg(QDir::toNativeSeparators(path), error));
   }
 }
 

@@ -11,13 +11,15 @@
 #include <QtTest>
 #include <memory>
 
+#include "application_shell.h"
 #include "dialog_driver.h"
+#include "dialogs.h"
 #include "example_fields.h"
 #include "fonts.h"
 #include "form1.h"
+#include "input_box.h"
 #include "operator_script.h"
 #include "prompt_protocol.h"
-#include "run_prompt.h"
 #include "typed_keys.h"
 
 using namespace velmora::ui;
@@ -62,7 +64,8 @@ class DialogsTest : public QObject {
   void initTestCase() { InstallFontSubstitutes(); }
 
   void workedExampleTypedIntoTheDialogs() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<DialogStep> steps;
@@ -95,7 +98,8 @@ class DialogsTest : public QObject {
   }
 
   void escapeAndTheCloseBoxGiveTheEmptyText() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<DialogStep> steps = EscapeThroughEverything();
@@ -124,10 +128,13 @@ class DialogsTest : public QObject {
   }
 
   void mainWindowTakesNoInputWhileAPromptIsOpen() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QList<DialogStep> steps = EscapeThroughEverything();
+    int promptsShown = 0;
+    connect(&shell.screenDialogs().inputBox(), &InputBox::promptShown, [&] { ++promptsShown; });
     bool checked = false;
     steps[0].whileOpen = [&](QWidget* prompt) {
       ClickThroughWindow(window, "Command2");
@@ -136,9 +143,9 @@ class DialogsTest : public QObject {
       // the entry, never in the window's field that had the focus.
       QTest::keyClick(window.windowHandle(), Qt::Key_7);
       QVERIFY(window.isVisible());
-      auto* box = static_cast<RunPrompt*>(prompt);
-      QCOMPARE(box->promptsShown(), 1);  // neither click started anything
-      QCOMPARE(box->labelText(), CoordinateInput(1).first);
+      auto* box = static_cast<InputBox*>(prompt);
+      QCOMPARE(promptsShown, 1);  // neither click started anything
+      QCOMPARE(box->prompt(), CoordinateInput(1).first);
       QCOMPARE(box->entry()->text(), QString("7"));
       QCOMPARE(Text(window, "Text1"), QString());
       checked = true;
@@ -156,7 +163,8 @@ class DialogsTest : public QObject {
   // reach the prompt it was typed for, in order. Here the window manager never hands the focus
   // over at all: the whole example arrives at the main window.
   void keysTypedAheadIntoTheMainWindowReachTheirPrompts() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
@@ -181,7 +189,8 @@ class DialogsTest : public QObject {
   // answers the next prompt, and the keys after it are already the next answer's. A second run
   // in the same window behaves the same: nothing of the first run's keys is left over.
   void keysTypedAheadIntoTheBoxAnswerThePromptsInOrder() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int run = 1; run <= 2; ++run) {
@@ -198,7 +207,7 @@ class DialogsTest : public QObject {
         QCOMPARE(Text(window, field.toUtf8().constData()), text);
       }
       for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<RunPrompt*>(top) != nullptr) QVERIFY(!top->isVisible());
+        if (qobject_cast<InputBox*>(top) != nullptr) QVERIFY(!top->isVisible());
       }
     }
   }
@@ -206,7 +215,8 @@ class DialogsTest : public QObject {
   // The driver itself: a dialog it does not expect makes it give up and dismiss everything, so
   // the run ends and the test reports the problem instead of hanging.
   void driverGivesUpInsteadOfHanging() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     DialogDriver driver(

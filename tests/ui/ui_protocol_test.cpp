@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "application_shell.h"
 #include "example_fields.h"
 #include "fonts.h"
 #include "form1.h"
@@ -71,8 +72,9 @@ class ProtocolTest : public QObject {
   // A run where every value is accepted at once: the prompts in order, and at each prompt
   // exactly the echoes entered so far and nothing else.
   void everyPromptWithTheFieldsItShows() {
-    Form1 window;
-    OperatorScript script(window,
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     PressCompute(window);
 
@@ -140,8 +142,9 @@ class ProtocolTest : public QObject {
     QFETCH(QString, prefix);
     QFETCH(bool, showsCorrectionWhileConfirming);
     const QString right = input < 6 ? kExampleCoordinates[input] : kExampleAngles[input - 6];
-    Form1 window;
-    OperatorScript script(window, RepliesWith(input, {"100", "0", right, ""}));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, RepliesWith(input, {"100", "0", right, ""}));
     PressCompute(window);
 
     const int s = FirstPromptOf(input);
@@ -183,9 +186,9 @@ class ProtocolTest : public QObject {
     QFETCH(QString, prefix);
     QFETCH(bool, showsCorrectionWhileConfirming);
     const QString right = input < 6 ? kExampleCoordinates[input] : kExampleAngles[input - 6];
-    Form1 window;
-    OperatorScript script(window,
-                          RepliesWith(input, {"1", "0", "2", "0.0", "3", " 0 ", right, ""}));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, RepliesWith(input, {"1", "0", "2", "0.0", "3", " 0 ", right, ""}));
     PressCompute(window);
 
     const Texts& t = TextsOf(input);
@@ -228,19 +231,22 @@ class ProtocolTest : public QObject {
     QTest::newRow("letter O") << "O" << false;
     QTest::newRow("empty: OK, Enter or Cancel") << "" << false;
     QTest::newRow("decimal comma") << "0,0" << false;
-    QTest::newRow("full-width zero") << "０" << false;
+    QTest::newRow("full-width zero") << "０" << true;
+    QTest::newRow("full-width zero point zero") << "０。０" << true;
+    QTest::newRow("full-width one") << "１" << false;
     QTest::newRow("0x0") << "0x0" << false;
   }
 
   void confirmationReplies() {
     QFETCH(QString, reply);
     QFETCH(bool, rejects);
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     QStringList own = {"100", reply};
     if (rejects)
       own << "5000"
           << "";
-    OperatorScript script(window, RepliesWith(0, own));
+    OperatorScript script(shell, RepliesWith(0, own));
     PressCompute(window);
     QCOMPARE(script.seen[2].prompt,
              rejects ? kCoordinateTexts[0].correction : kCoordinateTexts[1].first);
@@ -251,8 +257,9 @@ class ProtocolTest : public QObject {
   // Cancel on a first prompt gives the empty value: the field shows the bare prefix and the
   // confirmation is still asked.
   void cancelOnAFirstPrompt() {
-    Form1 window;
-    OperatorScript script(window, RepliesWith(0, {"", ""}));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, RepliesWith(0, {"", ""}));
     PressCompute(window);
     QCOMPARE(script.seen[1].prompt, kCoordinateTexts[0].firstConfirmation);
     QCOMPARE(script.seen[1].fields["Text1"], QString(" "));
@@ -261,9 +268,10 @@ class ProtocolTest : public QObject {
   }
 
   void emptyPointName() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     QStringList replies = AcceptEach(kExampleCoordinates, "", kExampleAngles);
-    OperatorScript script(window, replies);
+    OperatorScript script(shell, replies);
     PressCompute(window);
     QCOMPARE(script.seen[12].prompt, kNamePrompt);
     QCOMPARE(script.seen[13].prompt, kAngleTexts.first);
@@ -274,8 +282,9 @@ class ProtocolTest : public QObject {
   }
 
   void pointNameAsTyped() {
-    Form1 window;
-    OperatorScript script(window, AcceptEach(kExampleCoordinates, " 新点 0 ", kExampleAngles));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, AcceptEach(kExampleCoordinates, " 新点 0 ", kExampleAngles));
     PressCompute(window);
     QCOMPARE(window.findChild<QLineEdit*>("Text22")->text(), QString("    新点 0 "));
     QCOMPARE(script.seen.size(), 29);  // the name "0"-like text is not a confirmation

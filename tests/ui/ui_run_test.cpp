@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "application_shell.h"
 #include "control_table.h"
 #include "example_fields.h"
 #include "failure_message.h"
@@ -69,9 +70,10 @@ class RunTest : public QObject {
   void initTestCase() { InstallFontSubstitutes(); }
 
   void workedExampleThroughTheWindow() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     WriteLog log(window);
-    OperatorScript script(window,
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     PressCompute(window);
     QCOMPARE(ReadFields(window), ExampleFields());
@@ -135,13 +137,14 @@ class RunTest : public QObject {
     QFETCH(QString, place);
     QFETCH(QStringList, resultsWritten);
 
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     {
-      OperatorScript first(window,
+      OperatorScript first(shell,
                            AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
       PressCompute(window);
     }
-    OperatorScript script(window, AcceptUntilAngle(coordinates, "Q", angles, anglesAsked));
+    OperatorScript script(shell, AcceptUntilAngle(coordinates, "Q", angles, anglesAsked));
     PressCompute(window);
 
     QCOMPARE(script.messages.size(), 1);
@@ -256,8 +259,9 @@ class RunTest : public QObject {
     QFETCH(int, anglesAsked);
     QFETCH(QString, kind);
     QFETCH(QString, place);
-    Form1 window;
-    OperatorScript script(window, AcceptUntilAngle(coordinates, "Q", angles, anglesAsked));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, AcceptUntilAngle(coordinates, "Q", angles, anglesAsked));
     PressCompute(window);
     QCOMPARE(script.repliesLeft(), 0);
     QCOMPARE(script.messages, QStringList{"计算中止: " + kind + "。\n出错位置: " + place +
@@ -266,9 +270,10 @@ class RunTest : public QObject {
 
   // A second complete run overwrites every field with its own texts.
   void secondRunOverwritesEverything() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     {
-      OperatorScript first(window,
+      OperatorScript first(shell,
                            AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
       PressCompute(window);
     }
@@ -276,7 +281,7 @@ class RunTest : public QObject {
     QStringList angles = kExampleAngles;
     angles[0] = "42.1750";
     angles[7] = "45.0001";
-    OperatorScript second(window, AcceptEach(xy, "P2", angles));
+    OperatorScript second(shell, AcceptEach(xy, "P2", angles));
     PressCompute(window);
     QVERIFY(second.messages.isEmpty());
     const FieldTexts engine = EngineResults(xy, angles);
@@ -292,7 +297,8 @@ class RunTest : public QObject {
   // Text typed into the fields is never read: the results are the worked example's, and a
   // field the run does not reach keeps what was typed.
   void typedTextIsNeverRead() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (const char* name : {"Text1", "Text3", "Text7_0", "Text7_5", "Text15", "Text25"}) {
@@ -305,7 +311,7 @@ class RunTest : public QObject {
       // Stops at the coordinates, before the accuracy figures.
       QStringList xy = kExampleCoordinates;
       xy[5] = "?";
-      OperatorScript stopped(window, AcceptEach(xy, kExamplePointName, kExampleAngles));
+      OperatorScript stopped(shell, AcceptEach(xy, kExamplePointName, kExampleAngles));
       PressCompute(window);
       QCOMPARE(stopped.messages.size(), 1);
       QCOMPARE(Text(window, "Text15"), QString("987.6"));
@@ -317,7 +323,7 @@ class RunTest : public QObject {
       field->setFocus();
       QTest::keyClicks(field, "1");
     }
-    OperatorScript script(window,
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     PressCompute(window);
     QCOMPARE(ReadFields(window), ExampleFields());
@@ -332,8 +338,9 @@ class RunTest : public QObject {
 
   void endAndTheCloseBoxEndTheProgram() {
     QFETCH(bool, closeBox);
-    Form1 window;
-    OperatorScript script(window, {});
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, {});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTimer watchdog;
@@ -355,8 +362,9 @@ class RunTest : public QObject {
   // The fields as a screen reader reads them: name from the captions, the text as value, the
   // control name as description.
   void fieldsThroughTheAccessibilityInterface() {
-    Form1 window;
-    OperatorScript script(window,
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
