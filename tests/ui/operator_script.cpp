@@ -49,6 +49,7 @@ void OperatorScript::FinishPrompting() {
 
 void OperatorScript::ShowMessage(const QString& message) {
   messages << message;
+  if (onMessage) onMessage();
   if (promptingFinished != 1) ++messagesWithPromptOpen;
 }
 

@@ -47,6 +47,8 @@ class OperatorScript : public Dialogs {
   int messagesWithPromptOpen = 0;
   // Runs at every prompt before it is answered, while the run waits.
   std::function<void()> whilePrompting;
+  // Runs at every message before it is answered.
+  std::function<void()> onMessage;
 
   QStringList prompts() const;
   int repliesLeft() const { return static_cast<int>(replies_.size()); }

@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
+#include "prompt_protocol.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;
@@ -235,6 +236,52 @@ class ProtocolTest : public QObject {
     QTest::newRow("full-width zero point zero") << "０。０" << true;
     QTest::newRow("full-width one") << "１" << false;
     QTest::newRow("0x0") << "0x0" << false;
+  }
+
+  // What a Chinese input method types in full-width mode reads as the ASCII it stands for.
+  void answersAreReadAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("full-width angle") << "４２．１７４５"
+                                      << "42.1745";
+    QTest::newRow("ideographic full stop") << "４２。１７４５"
+                                           << "42.1745";
+    QTest::newRow("ideographic space") << "\u3000５０００\u3000"
+                                       << " 5000 ";
+    QTest::newRow("first and last of the block") << "\uFF01\uFF5E"
+                                                 << "!~";
+    QTest::newRow("just outside the block") << "\uFF00\uFF5F"
+                                            << "\uFF00\uFF5F";
+    QTest::newRow("sign and exponent") << "－１Ｅ＋３"
+                                       << "-1E+3";
+    QTest::newRow("ASCII and Chinese stay") << "P17 新点、"
+                                            << "P17 新点、";
+  }
+
+  void answersAreReadAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QCOMPARE(ReadAnswer(typed), read);
+  }
+
+  // Full-width values reach the computation and the echoes as read; the name stays as typed.
+  void fullWidthValuesAreEchoedAsRead() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QStringList replies = RepliesWith(6, {"４２．１７４５", "\u3000"});
+    replies[1] = "０";  // Xa rejected with a full-width zero, and typed again
+    replies.insert(2, "５０００");
+    replies.insert(3, "");
+    replies[replies.indexOf(kExamplePointName)] = "Ｐ１７";
+    OperatorScript script(shell, replies);
+    PressCompute(window);
+    QCOMPARE(script.seen[2].prompt, kCoordinateTexts[0].correction);
+    QCOMPARE(script.unexpectedPrompts, 0);
+    QVERIFY(script.messages.isEmpty());
+    QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QString(" 5000"));
+    QCOMPARE(window.findChild<QLineEdit*>("Text7_0")->text(), QString("  42.1745"));
+    QCOMPARE(window.findChild<QLineEdit*>("Text22")->text(), QString("   Ｐ１７"));
+    QCOMPARE(window.findChild<QLineEdit*>("Text20")->text(), QString("  4099.989"));
   }
 
   void confirmationReplies() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -266,6 +267,67 @@ class RunTest : public QObject {
     QCOMPARE(script.repliesLeft(), 0);
     QCOMPARE(script.messages, QStringList{"计算中止: " + kind + "。\n出错位置: " + place +
                                           "。\n窗口中保留已经写出的内容。"});
+  }
+
+  // A run that stops leaves the fields it did not reach as they were, marked as not its own
+  // until a later run writes them: grey text, and a description that says so. The fields it
+  // wrote carry no mark, and a complete run afterwards leaves none.
+  void fieldsAStoppedRunDidNotWriteAreMarked() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    const auto marked = [&window] {
+      QStringList names;
+      for (const QString& name : FieldNames()) {
+        const auto* field = window.findChild<QLineEdit*>(name);
+        const bool grey = field->palette().color(QPalette::Text) != QColor(Qt::black);
+        const bool said = field->accessibleDescription() != name;
+        if (window.IsMarked(name) != grey || grey != said) names << name + "?";
+        if (grey) names << name;
+      }
+      return names;
+    };
+    {
+      OperatorScript first(shell,
+                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
+      PressCompute(window);
+    }
+    QCOMPARE(marked(), QStringList());
+    const auto geometries = [&window] {
+      QList<QRect> all;
+      for (const QString& name : FieldNames()) all << window.findChild<QWidget*>(name)->geometry();
+      return all;
+    };
+    const QList<QRect> geometriesBefore = geometries();
+    QStringList angles = kExampleAngles;
+    angles[3] = "abc";
+    QStringList markedAtMessage;
+    {
+      OperatorScript stopped(shell, AcceptUntilAngle(kExampleCoordinates, "Q", angles, 4));
+      stopped.onMessage = [&] { markedAtMessage = marked(); };
+      PressCompute(window);
+      QCOMPARE(stopped.messages.size(), 1);
+    }
+    QStringList expected;
+    for (const QString& name : FieldNames()) {
+      if (!QRegularExpression("^Text([1-6]|7_[0-3]|22)$").match(name).hasMatch()) expected << name;
+    }
+    QCOMPARE(marked(), expected);
+    QCOMPARE(markedAtMessage, expected);                  // shown while the message is read
+    QCOMPARE(Text(window, "Text8"), QString("   6 秒"));  // the text stays
+    QVERIFY(window.findChild<QLineEdit*>("Text8")->accessibleDescription().contains("Text8"));
+    QCOMPARE(geometries(), geometriesBefore);  // nothing in the layout moves
+    {
+      // The next run takes the mark off each field as it writes it.
+      OperatorScript next(shell,
+                          AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
+      QStringList markedAtFirstPrompt;
+      next.whilePrompting = [&] {
+        if (markedAtFirstPrompt.isEmpty()) markedAtFirstPrompt = marked();
+      };
+      PressCompute(window);
+      QCOMPARE(markedAtFirstPrompt, expected);
+    }
+    QCOMPARE(marked(), QStringList());
   }
 
   // A second complete run overwrites every field with its own texts.
