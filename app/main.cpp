@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "application_shell.h"
 #include "command_line.h"
 #include "fonts.h"
-#include "form1.h"
 #include "qt_language.h"
 
 int main(int argc, char* argv[]) {
@@ -20,8 +20,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
   velmora::ui::InstallFontSubstitutes();
   velmora::ui::SpeakChinese();
-  velmora::ui::Form1 window;
-  window.FitToScreen();
-  window.show();
+  velmora::ui::ApplicationShell shell;
+  shell.window().FitToScreen();
+  shell.window().show();
   return QApplication::exec();
 }

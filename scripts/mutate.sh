@@ -53,10 +53,15 @@ done < <(cd "$src" && find . -path ./build -prune -o -type f -printf '%P\0')
 # The tests a mutant of this file must fail: engine_tests for the engine, the window tests that
 # read the window's tables and failure messages, the computation sheet, its saving and Qt's
 # dialogs for the window.
+# Every mutant of the window layer runs these; a few files add the tests that watch them alone.
+ui_tests="ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test"
 tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
-    ui/*) echo "ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test" ;;
+    ui/prompt_protocol.cpp) echo "$ui_tests ui_protocol_test" ;;
+    ui/message_box.cpp | ui/input_box.cpp) echo "$ui_tests ui_dialogs_test" ;;
+    ui/box_placement.cpp) echo "$ui_tests ui_small_screen_test" ;;
+    ui/*) echo "$ui_tests" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac
 }
@@ -82,7 +87,10 @@ run_tests() {
   : >"$out"
   for t in "$@"; do
     # In a subshell that outlives the test, so that the shell's word of a crash goes to the log.
-    (QT_QPA_PLATFORM=offscreen timeout 120 "$(test_path "$t")" || exit 1) >>"$out" 2>&1 || return 1
+    local platform=offscreen
+    [ "$t" = ui_small_screen_test ] &&
+      platform="offscreen:configfile=$src/tests/ui/screen_800x600.json"  # an 800 x 600 screen
+    (QT_QPA_PLATFORM=$platform timeout 120 "$(test_path "$t")" || exit 1) >>"$out" 2>&1 || return 1
   done
 }
 
@@ -91,7 +99,7 @@ echo "mutate: configuring the scratch copy in ${build#"$root"/}"
   cat "$log/configure.log"
   exit 1
 }
-all_tests=(engine_tests ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test)
+all_tests=(engine_tests $ui_tests ui_protocol_test ui_dialogs_test ui_small_screen_test)
 build_tests "$log/baseline-build.log" "${all_tests[@]}" || {
   tail -40 "$log/baseline-build.log"
   echo "mutate: the unmutated tree does not build"

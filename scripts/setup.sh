@@ -11,6 +11,7 @@ packages=(
   libqt6svg6  # the SVG icon engine that draws the window icon
   locales
   xvfb xauth openbox xdotool xclip x11-utils  # the real program on an X server (tests/desktop)
+  x11-apps  # xwd: a screen grab of the window, for the grey of unwritten fields
   dpkg-dev file  # dpkg-shlibdeps and file, which CPack's Debian package needs
   lintian appstream desktop-file-utils groff-base  # checks of the package (check-package.sh)
   poppler-utils  # pdfinfo and pdftotext read the computation sheet's PDF (tests/ui)

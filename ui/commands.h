@@ -1,16 +1,21 @@
 // The two commands of the main window.
 #pragma once
 
+#include "run_record.h"
+
+class QWidget;
+
 namespace velmora::ui {
 
-class Form1;
+class RunScreen;
 
 // Compute (Command1): asks Xa, Ya, Xb, Yb, Xc, Yc, the name of P and the angles b1 to b8, then
 // adjusts and writes every result field the moment its text exists. Nothing is cleared first;
-// a failure stops the run where it happens and tells the operator why.
-void RunComputation(Form1& window);
+// a failure stops the run where it happens and tells the operator why. Returns what the run
+// confirmed and computed.
+RunRecord RunComputation(RunScreen& screen);
 
 // End (Command2): closes the window and ends the program.
-void EndProgram(Form1& window);
+void EndProgram(QWidget& window);
 
 }  // namespace velmora::ui

@@ -9,14 +9,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "caption_label.h"
-#include "commands.h"
 #include "control_table.h"
 #include "fonts.h"
 #include "line_widget.h"
-#include "sheet_actions.h"
 
 namespace velmora::ui {
 
@@ -43,6 +42,7 @@ QWidget* MakeLabel(QWidget* window, const Control& control) {
 QWidget* MakeField(QWidget* window, const Control& control) {
   auto* field = new QLineEdit(window);  // black on white, from the window's palette
   field->setAccessibleName(FieldCaption(control.name));
+  field->setMaxLength(std::numeric_limits<int>::max());  // an echo shows the whole answer
   return field;
 }
 
@@ -62,6 +62,9 @@ QWidget* MakeButton(QWidget* window, const Control& control) {
   button->setAccessibleName(QString::fromUtf8(control.caption));
   return button;
 }
+
+// The text of a field that the last run, which stopped, did not write.
+const QColor kNotFromThisRun(128, 128, 128);
 
 }  // namespace
 
@@ -84,7 +87,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   canvas_ = new QWidget;
   canvas_->setObjectName(QStringLiteral("layout"));
   canvas_->setFixedSize(client);
-  auto* view = new QScrollArea(this);
+  auto* view = view_ = new QScrollArea(this);
   view->setFrameShape(QFrame::NoFrame);
   view->setFocusPolicy(Qt::NoFocus);  // Tab walks the fields only, and comes back to Text1
   view->setAlignment(Qt::AlignCenter);
@@ -100,8 +103,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   BuildDiagramLines();
   BuildControls();
   SetTabOrder();
-  prompts_ = DialogPrompts(this);
-  new SheetActions(*this);  // print, save and copy the last run's sheet
   fields_.value(QStringLiteral("Text1"))->setFocus();
 }
 
@@ -146,9 +147,9 @@ void Form1::BuildControls() {
     widget->setGeometry(ToPixels(control));
   }
   connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-          [this] { RunComputation(*this); });
+          &Form1::computeRequested);
   connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-          [this] { EndProgram(*this); });
+          &Form1::endRequested);
 }
 
 void Form1::SetTabOrder() {
@@ -179,27 +180,47 @@ void Form1::FitToScreen() {
   if (fitted != layout) move(available.topLeft());
 }
 
-void Form1::SetPrompts(Prompts prompts) {
-  prompts_ = std::move(prompts);
-}
-
-QString Form1::AskInput(const QString& prompt) const {
-  return prompts_.askInput(prompt);
-}
-
-void Form1::FinishPrompting() const {
-  if (prompts_.finishPrompting) prompts_.finishPrompting();
-}
-
-void Form1::ShowFailure(const QString& message) const {
-  prompts_.showFailure(message);
-}
-
 void Form1::SetField(const QString& field, const QString& text) {
   QLineEdit* edit = fields_.value(field);
   Q_ASSERT_X(edit != nullptr, "SetField", "no field of that name");
   edit->setText(text);
   edit->setCursorPosition(0);  // show the start of a text wider than its field
+  written_.insert(field);
+  if (marked_.remove(field)) Mark(edit, false);
+}
+
+void Form1::BeginRun() {
+  written_.clear();
+}
+
+void Form1::MarkFieldsNotWritten() {
+  for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+    if (written_.contains(it.key()) || marked_.contains(it.key())) continue;
+    marked_.insert(it.key());
+    Mark(it.value(), true);
+  }
+}
+
+bool Form1::IsMarked(const QString& field) const {
+  return marked_.contains(field);
+}
+
+void Form1::Mark(QLineEdit* field, bool marked) {
+  // Only the colour of the text changes: nothing in the layout moves.
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Text, marked ? kNotFromThisRun : QColor(Qt::black));
+  field->setPalette(palette);
+  field->setAccessibleDescription(
+      marked ? QStringLiteral("%1：上次计算中止，此处不是它的结果，是更早的内容")
+                   .arg(field->objectName())
+             : field->objectName());
+}
+
+QRect Form1::RevealField(const QString& field) {
+  QLineEdit* edit = fields_.value(field);
+  if (edit == nullptr) return QRect();
+  view_->ensureWidgetVisible(edit);
+  return QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size());
 }
 
 }  // namespace velmora::ui

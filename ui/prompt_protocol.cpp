@@ -1,7 +1,7 @@
 #include "prompt_protocol.h"
 
-#include "form1.h"
 #include "numbers.h"
+#include "run_screen.h"
 
 namespace velmora::ui {
 
@@ -61,30 +61,49 @@ ConfirmedInput AngleInput(int i) {
                    QStringLiteral("Text7_%1").arg(i - 1), QStringLiteral("  "), true);
 }
 
+QString ReadAnswer(const QString& typed) {
+  QString read = typed;
+  for (QChar& c : read) {
+    const char16_t code = c.unicode();
+    if (code >= 0xFF01 && code <= 0xFF5E) {
+      c = QChar(static_cast<char16_t>(code - 0xFEE0));  // full-width ！ to ～ onto ! to ~
+    } else if (code == 0x3000) {
+      c = QChar(u' ');  // ideographic space
+    } else if (code == 0x3002) {
+      c = QChar(u'.');  // ideographic full stop
+    }
+  }
+  return read;
+}
+
 bool AsksForCorrection(const QString& reply) {
   const QByteArray utf8 = reply.toUtf8();
   const NumberReading reading = ReadNumber(std::string_view(utf8.constData(), utf8.size()));
   return reading.ok && reading.value == 0;
 }
 
-QString PromptConfirmed(Form1& window, const ConfirmedInput& input) {
-  QString value = window.AskInput(input.first);
-  window.SetField(input.field, input.echoPrefix + value);
-  QString reply = window.AskInput(input.firstConfirmation);
+QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input) {
+  const auto ask = [&screen, &input](const QString& prompt) {
+    return ReadAnswer(screen.AskInput(prompt, input.field));
+  };
+  QString value = ask(input.first);
+  screen.SetField(input.field, input.echoPrefix + value);
+  QString reply = ask(input.firstConfirmation);
   while (AsksForCorrection(reply)) {
-    window.SetField(input.field, kBlank);
-    value = window.AskInput(input.correction);
-    if (input.echoBeforeSecondConfirmation) window.SetField(input.field, input.echoPrefix + value);
-    reply = window.AskInput(input.secondConfirmation);
-    if (!input.echoBeforeSecondConfirmation) window.SetField(input.field, input.echoPrefix + value);
+    screen.SetField(input.field, kBlank);
+    value = ask(input.correction);
+    if (input.echoBeforeSecondConfirmation) screen.SetField(input.field, input.echoPrefix + value);
+    reply = ask(input.secondConfirmation);
+    if (!input.echoBeforeSecondConfirmation) screen.SetField(input.field, input.echoPrefix + value);
   }
-  window.SetField(input.field, input.echoPrefix + value);
+  screen.SetField(input.field, input.echoPrefix + value);
   return value;
 }
 
-QString AskPointName(Form1& window) {
-  const QString name = window.AskInput(kPointNamePrompt);
-  window.SetField(QStringLiteral("Text22"), QStringLiteral("   ") + name);
+QString AskPointName(RunScreen& screen) {
+  const QString field = QStringLiteral("Text22");
+  const QString name = screen.AskInput(kPointNamePrompt, field);
+  screen.SetField(field, QStringLiteral("   ") + name);
   return name;
 }
 

@@ -6,7 +6,7 @@
 
 namespace velmora::ui {
 
-class Form1;
+class RunScreen;
 
 // One confirmed input: its prompts, its field and its echo.
 struct ConfirmedInput {
@@ -28,14 +28,21 @@ ConfirmedInput AngleInput(int i);
 
 inline const QString kPointNamePrompt = QStringLiteral("请输入待定点的点名:");
 
-// True when a confirmation reply rejects the value: it reads as the number zero ("0", "0.0",
-// " 0 ", "-0"). Any other reply, the empty one and words included, accepts.
+// An answer as the computation reads it: the full-width forms of the ASCII signs (U+FF01 to
+// U+FF5E, which a Chinese input method types in full-width mode), the ideographic space and the
+// ideographic full stop 。 (the full stop key in Chinese punctuation mode) read as their ASCII
+// counterparts; every other character as typed.
+QString ReadAnswer(const QString& typed);
+
+// True when a confirmation reply, as read (ReadAnswer), rejects the value: it reads as the number
+// zero ("0", "0.0", " 0 ", "-0"). Any other reply, the empty one and words included, accepts.
 bool AsksForCorrection(const QString& reply);
 
-// Asks, echoes and confirms one input; returns the accepted text as typed.
-QString PromptConfirmed(Form1& window, const ConfirmedInput& input);
+// Asks, echoes and confirms one input; returns the accepted text as read, which is also the text
+// its field shows.
+QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input);
 
-// Asks the name of the new point, unconfirmed, and shows it in Text22.
-QString AskPointName(Form1& window);
+// Asks the name of the new point, unconfirmed, and shows it in Text22 as typed.
+QString AskPointName(RunScreen& screen);
 
 }  // namespace velmora::ui

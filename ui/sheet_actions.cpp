@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -20,7 +19,6 @@
 #include <QTextBoundaryFinder>
 
 #include "computation_sheet.h"
-#include "form1.h"
 
 namespace velmora::ui {
 
@@ -137,7 +135,8 @@ bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error)
   return false;
 }
 
-SheetActions::SheetActions(Form1& window) : QObject(&window), window_(window) {
+SheetActions::SheetActions(QWidget& window, std::function<void(const QString&)> showMessage)
+    : QObject(&window), window_(window), showMessage_(std::move(showMessage)) {
   setObjectName(QStringLiteral("sheetActions"));
   const auto make = [this](const QString& text, const QKeySequence& keys,
                            void (SheetActions::*slot)()) {
@@ -164,14 +163,15 @@ SheetActions::SheetActions(Form1& window) : QObject(&window), window_(window) {
   SetAvailable(false);
 
   chooseFile = [this](const QString& proposed) { return AskPdfPath(&window_, proposed); };
-  showError = [this](const QString& message) {
-    QMessageBox::warning(&window_, QStringLiteral("Velmora"), message);
-  };
-  connect(&window_, &Form1::runStarted, this, [this] { SetAvailable(false); });
-  connect(&window_, &Form1::runEnded, this, [this](const RunRecord& record) {
-    record_ = record;
-    SetAvailable(true);
-  });
+}
+
+void SheetActions::RunStarted() {
+  SetAvailable(false);
+}
+
+void SheetActions::RunEnded(const RunRecord& record) {
+  record_ = record;
+  SetAvailable(true);
 }
 
 void SheetActions::SetAvailable(bool available) {
@@ -220,8 +220,8 @@ void SheetActions::SaveAsPdf() {
   if (path.isEmpty()) return;
   QString error;
   if (!WriteSheetPdf(*record_, path, &error)) {
-    showError(QStringLiteral("计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")
-                  .arg(QDir::toNativeSeparators(path), error));
+    showMessage_(QStringLiteral("计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")
+                     .arg(QDir::toNativeSeparators(path), error));
   }
 }
 

@@ -12,12 +12,12 @@
 
 #include "run_record.h"
 
+class QWidget;
+
 class QAction;
 class QMenu;
 
 namespace velmora::ui {
-
-class Form1;
 
 // `<point name>-<yyyy-MM-dd>.pdf`, with every character that a file name on Linux, Windows or
 // macOS may not hold replaced by "_", and a name that would still be unusable (empty, only dots,
@@ -33,8 +33,12 @@ class SheetActions : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the actions to `window` and follows its runs.
-  explicit SheetActions(Form1& window);
+  // Adds the actions to `window`; `showMessage` tells the operator what went wrong.
+  SheetActions(QWidget& window, std::function<void(const QString& message)> showMessage);
+
+  // The runs it follows: unavailable while one is under way, then the sheet of the one that ended.
+  void RunStarted();
+  void RunEnded(const RunRecord& record);
 
   QAction* copy() const { return copy_; }
   QAction* print() const { return print_; }
@@ -47,9 +51,6 @@ class SheetActions : public QObject {
   // Where the file dialog asks for the PDF, given the proposed path; the empty text cancels.
   // Tests put a chosen name here.
   std::function<QString(const QString& proposed)> chooseFile;
-  // Tells the operator that the PDF could not be written.
-  std::function<void(const QString& message)> showError;
-
   // The path the file dialog proposes: the sheet's file name in the documents folder.
   QString ProposedPath() const;
 
@@ -60,7 +61,8 @@ class SheetActions : public QObject {
   void Preview();
   void SaveAsPdf();
 
-  Form1& window_;
+  QWidget& window_;
+  std::function<void(const QString& message)> showMessage_;
   QAction* copy_;
   QAction* print_;
   QAction* preview_;

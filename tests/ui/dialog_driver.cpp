@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
-#include "run_prompt.h"
+#include "input_box.h"
+#include "message_box.h"
 
 namespace velmora::ui::testing {
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kPollMs = 5;
 const char* const kHandled = "velmoraAnswered";
-const char* const kAnsweredPrompt = "velmoraAnsweredPrompt";
 
 }  // namespace
 
@@ -27,6 +26,13 @@ DialogDriver::DialogDriver(QList<DialogStep> steps, int watchdogMs) : steps_(std
   connect(&watchdog_, &QTimer::timeout, this,
           [this] { GiveUp(QStringLiteral("watchdog: the run did not end in time")); });
   watchdog_.start(watchdogMs);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<InputBox*>(top)) box_ = box;
+  }
+  if (box_ != nullptr) {
+    connect(box_, &InputBox::promptShown, this, [this] { promptToAnswer_ = true; });
+    promptToAnswer_ = box_->isWaiting();  // a prompt already waiting when the driver starts
+  }
 }
 
 DialogDriver::~DialogDriver() = default;
@@ -39,12 +45,9 @@ void DialogDriver::GiveUp(const QString& why) {
 // The run's input box when it waits for an answer to a prompt not yet answered here, else the
 // modal dialog open now (the failure message).
 QWidget* DialogDriver::NextDialog() {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    auto* prompt = qobject_cast<RunPrompt*>(top);
-    if (prompt == nullptr || !prompt->isVisible() || !prompt->waitingForAnswer()) continue;
-    if (prompt->property(kAnsweredPrompt).toInt() == prompt->promptsShown()) return nullptr;
-    prompt->setProperty(kAnsweredPrompt, prompt->promptsShown());
-    return prompt;
+  if (box_ != nullptr && promptToAnswer_ && box_->isVisible() && box_->isWaiting()) {
+    promptToAnswer_ = false;
+    return box_;
   }
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible() || modal->property(kHandled).toBool()) return nullptr;
@@ -80,18 +83,20 @@ void DialogDriver::Answer(QWidget* modal, const DialogStep& step) {
       return;
     }
     if (step.whileOpen) step.whileOpen(modal);
-    QTest::keyClick(box, Qt::Key_Return);
+    // A message takes a key only once the keyboard has been quiet for a moment.
+    QTimer::singleShot(kQuietBeforeAnswerMs + 50, box,
+                       [box] { QTest::keyClick(box, Qt::Key_Return); });
     return;
   }
-  auto* input = qobject_cast<QInputDialog*>(modal);
-  if (input == nullptr || input->labelText() != step.expected) {
+  auto* input = qobject_cast<InputBox*>(modal);
+  if (input == nullptr || input->prompt() != step.expected) {
     GiveUp(QStringLiteral("step %1: expected the prompt \"%2\", saw \"%3\"")
                .arg(answered)
-               .arg(step.expected, input != nullptr ? input->labelText() : QString()));
+               .arg(step.expected, input != nullptr ? input->prompt() : QString()));
     qobject_cast<QDialog*>(modal)->reject();
     return;
   }
-  auto* entry = input->findChild<QLineEdit*>();
+  QLineEdit* entry = input->entry();
   auto* buttons = input->findChild<QDialogButtonBox*>();
   if (entry == nullptr || !entry->text().isEmpty()) {
     problems << QStringLiteral("step %1: the entry does not start empty").arg(answered);

@@ -6,12 +6,17 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 
 class QWidget;
+
+namespace velmora::ui {
+class InputBox;
+}
 
 namespace velmora::ui::testing {
 
@@ -49,6 +54,8 @@ class DialogDriver : public QObject {
   QTimer poll_;
   QTimer watchdog_;
   bool givingUp_ = false;
+  QPointer<InputBox> box_;  // the run's input box, followed through its promptShown
+  bool promptToAnswer_ = false;
 };
 
 }  // namespace velmora::ui::testing

@@ -24,23 +24,33 @@ FieldTexts ReadFields(const Form1& window) {
   return texts;
 }
 
-OperatorScript::OperatorScript(Form1& window, QStringList replies) : replies_(std::move(replies)) {
-  Form1* const w = &window;
-  window.SetPrompts(Prompts{
-      [this, w](const QString& prompt) {
-        seen.append(PromptSeen{prompt, ReadFields(*w)});
-        if (replies_.isEmpty() || promptingFinished > 0) {
-          ++unexpectedPrompts;
-          return QString();
-        }
-        return replies_.takeFirst();
-      },
-      [this](const QString& message) {
-        messages << message;
-        if (promptingFinished != 1) ++messagesWithPromptOpen;
-      },
-      [this] { ++promptingFinished; },
-  });
+OperatorScript::OperatorScript(ApplicationShell& shell, QStringList replies)
+    : shell_(shell), replies_(std::move(replies)) {
+  shell.UseDialogs(*this);
+}
+
+OperatorScript::~OperatorScript() {
+  shell_.UseScreenDialogs();
+}
+
+QString OperatorScript::AskInput(const QString& prompt, const QRect&) {
+  seen.append(PromptSeen{prompt, ReadFields(shell_.window())});
+  if (whilePrompting) whilePrompting();
+  if (replies_.isEmpty() || promptingFinished > 0) {
+    ++unexpectedPrompts;
+    return QString();
+  }
+  return replies_.takeFirst();
+}
+
+void OperatorScript::FinishPrompting() {
+  ++promptingFinished;
+}
+
+void OperatorScript::ShowMessage(const QString& message) {
+  messages << message;
+  if (onMessage) onMessage();
+  if (promptingFinished != 1) ++messagesWithPromptOpen;
 }
 
 QStringList OperatorScript::prompts() const {

@@ -6,7 +6,10 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+#include "application_shell.h"
+#include "dialogs.h"
 #include "form1.h"
 
 namespace velmora::ui::testing {
@@ -24,11 +27,16 @@ struct PromptSeen {
   FieldTexts fields;  // as the window showed them while the prompt was open
 };
 
-class OperatorScript {
+class OperatorScript : public Dialogs {
  public:
-  // Installs itself as the window's prompts. Replies are given in order; a prompt beyond the
+  // Puts itself in place of the shell's dialogs. Replies are given in order; a prompt beyond the
   // script is recorded as unexpected and answered with the empty text.
-  OperatorScript(Form1& window, QStringList replies);
+  OperatorScript(ApplicationShell& shell, QStringList replies);
+  ~OperatorScript() override;
+
+  QString AskInput(const QString& prompt, const QRect& keepVisible) override;
+  void FinishPrompting() override;
+  void ShowMessage(const QString& message) override;
 
   QList<PromptSeen> seen;
   QStringList messages;
@@ -37,11 +45,16 @@ class OperatorScript {
   // messages came while the input box was still open.
   int promptingFinished = 0;
   int messagesWithPromptOpen = 0;
+  // Runs at every prompt before it is answered, while the run waits.
+  std::function<void()> whilePrompting;
+  // Runs at every message before it is answered.
+  std::function<void()> onMessage;
 
   QStringList prompts() const;
   int repliesLeft() const { return static_cast<int>(replies_.size()); }
 
  private:
+  ApplicationShell& shell_;
   QStringList replies_;
 };
 

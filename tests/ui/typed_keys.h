@@ -4,13 +4,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "example_fields.h"
-#include "run_prompt.h"
+#include "input_box.h"
 
 namespace velmora::ui::testing {
 
@@ -60,7 +61,7 @@ inline QList<TypedKey> WorkedExampleKeys() {
 inline void TypeIntoTheBoxOnceShown(QObject* context, std::function<void()> then = {}) {
   QTimer::singleShot(0, context, [then = std::move(then)] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<RunPrompt*>(top);
+      auto* box = qobject_cast<InputBox*>(top);
       if (box == nullptr || !box->isVisible()) continue;
       for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
         const std::unique_ptr<QEvent> owned(key);

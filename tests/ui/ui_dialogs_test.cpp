@@ -11,13 +11,16 @@
 #include <QtTest>
 #include <memory>
 
+#include "application_shell.h"
 #include "dialog_driver.h"
+#include "dialogs.h"
 #include "example_fields.h"
 #include "fonts.h"
 #include "form1.h"
+#include "input_box.h"
+#include "message_box.h"
 #include "operator_script.h"
 #include "prompt_protocol.h"
-#include "run_prompt.h"
 #include "typed_keys.h"
 
 using namespace velmora::ui;
@@ -62,7 +65,8 @@ class DialogsTest : public QObject {
   void initTestCase() { InstallFontSubstitutes(); }
 
   void workedExampleTypedIntoTheDialogs() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<DialogStep> steps;
@@ -95,7 +99,8 @@ class DialogsTest : public QObject {
   }
 
   void escapeAndTheCloseBoxGiveTheEmptyText() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<DialogStep> steps = EscapeThroughEverything();
@@ -124,10 +129,13 @@ class DialogsTest : public QObject {
   }
 
   void mainWindowTakesNoInputWhileAPromptIsOpen() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QList<DialogStep> steps = EscapeThroughEverything();
+    int promptsShown = 0;
+    connect(&shell.screenDialogs().inputBox(), &InputBox::promptShown, [&] { ++promptsShown; });
     bool checked = false;
     steps[0].whileOpen = [&](QWidget* prompt) {
       ClickThroughWindow(window, "Command2");
@@ -136,9 +144,9 @@ class DialogsTest : public QObject {
       // the entry, never in the window's field that had the focus.
       QTest::keyClick(window.windowHandle(), Qt::Key_7);
       QVERIFY(window.isVisible());
-      auto* box = static_cast<RunPrompt*>(prompt);
-      QCOMPARE(box->promptsShown(), 1);  // neither click started anything
-      QCOMPARE(box->labelText(), CoordinateInput(1).first);
+      auto* box = static_cast<InputBox*>(prompt);
+      QCOMPARE(promptsShown, 1);  // neither click started anything
+      QCOMPARE(box->prompt(), CoordinateInput(1).first);
       QCOMPARE(box->entry()->text(), QString("7"));
       QCOMPARE(Text(window, "Text1"), QString());
       checked = true;
@@ -156,7 +164,8 @@ class DialogsTest : public QObject {
   // reach the prompt it was typed for, in order. Here the window manager never hands the focus
   // over at all: the whole example arrives at the main window.
   void keysTypedAheadIntoTheMainWindowReachTheirPrompts() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (QEvent* key : KeyEvents(WorkedExampleKeys())) {
@@ -181,7 +190,8 @@ class DialogsTest : public QObject {
   // answers the next prompt, and the keys after it are already the next answer's. A second run
   // in the same window behaves the same: nothing of the first run's keys is left over.
   void keysTypedAheadIntoTheBoxAnswerThePromptsInOrder() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int run = 1; run <= 2; ++run) {
@@ -198,15 +208,124 @@ class DialogsTest : public QObject {
         QCOMPARE(Text(window, field.toUtf8().constData()), text);
       }
       for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<RunPrompt*>(top) != nullptr) QVERIFY(!top->isVisible());
+        if (qobject_cast<InputBox*>(top) != nullptr) QVERIFY(!top->isVisible());
       }
+    }
+  }
+
+  // Each prompt starts afresh: Ctrl+Z cannot bring back an earlier answer, of this run or the
+  // one before, nor Ctrl+Shift+Z one undone before it.
+  void noEarlierAnswerComesBack() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<DialogStep> steps = EscapeThroughEverything();
+    steps[0] = {CoordinateInput(1).first, Answer::TypeAndEnter, "5000", {}};
+    const auto undoBringsNothing = [](QWidget* box) {
+      QLineEdit* entry = static_cast<InputBox*>(box)->entry();
+      QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+      QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(entry->text(), QString());
+      QVERIFY(!entry->isUndoAvailable() && !entry->isRedoAvailable());
+    };
+    steps[1].whileOpen = undoBringsNothing;
+    {
+      DialogDriver driver(steps);
+      PressCompute(window);
+      QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    }
+    steps[0] = {CoordinateInput(1).first, Answer::Escape, {}, undoBringsNothing};
+    DialogDriver driver(steps);
+    PressCompute(window);
+    QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    QVERIFY(driver.finished());
+  }
+
+  // A pasted value is read whole, however long: 99,996 zeros and 5000 are 5000.
+  void aLongPasteIsReadWhole() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString pasted = QString(99996, u'0') + "5000";
+    QList<DialogStep> steps = EscapeThroughEverything();
+    steps[0] = {CoordinateInput(1).first, Answer::TypeAndEnter, {}, [&pasted](QWidget* box) {
+                  static_cast<InputBox*>(box)->entry()->insert(pasted);  // as a paste does
+                }};
+    DialogDriver driver(steps);
+    PressCompute(window);
+    QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    QCOMPARE(Text(window, "Text1"), " " + pasted);
+  }
+
+  // The failure message is not answered by keys typed on into it: only by a key after a quiet
+  // moment, or a click. The keys typed ahead for the prompts that did not come are dropped.
+  void theFailureMessageWaitsForAKeyOnPurpose() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<DialogStep> steps = EscapeThroughEverything();
+    bool stillShown = false;
+    steps.last().whileOpen = [&](QWidget* box) {
+      // Keys typed on, 20 ms apart: every one of them is dropped, Enter and Escape included.
+      for (Qt::Key key :
+           {Qt::Key_4, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, key);
+        QTest::keyClick(&window, key);
+        QTest::qWait(20);
+      }
+      stillShown = box->isVisible();
+    };
+    DialogDriver driver(steps);
+    PressCompute(window);
+    QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    QVERIFY(stillShown);
+    QVERIFY(driver.finished());
+    QCOMPARE(Text(window, "Text1"), QString(" "));  // no key reached the main window
+    QVERIFY(!shell.screenDialogs().inputBox().isVisible());
+  }
+
+  // A key is taken when the keyboard was quiet before it by every clock that is known.
+  void deliberateKeys_data() {
+    QTest::addColumn<QList<qint64>>("arrivals");  // ms, the message shown at 0
+    QTest::addColumn<QList<qint64>>("stamps");    // ms, 0 for none
+    QTest::addColumn<QList<bool>>("taken");
+    const qint64 q = kQuietBeforeAnswerMs;
+    QTest::newRow("right after the message")
+        << QList<qint64>{q - 1} << QList<qint64>{0} << QList<bool>{false};
+    QTest::newRow("after a quiet moment")
+        << QList<qint64>{q} << QList<qint64>{0} << QList<bool>{true};
+    QTest::newRow("a stream goes on")
+        << QList<qint64>{100, 250, 400, 550, 700, 850} << QList<qint64>{0, 0, 0, 0, 0, 0}
+        << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("after the stream") << QList<qint64>{100, 250, 250 + q} << QList<qint64>{0, 0, 0}
+                                      << QList<bool>{false, false, true};
+    QTest::newRow("a stream held up, by its stamps")
+        << QList<qint64>{100, 100 + q, 101 + q} << QList<qint64>{5000, 5020, 5040}
+        << QList<bool>{false, false, false};
+    QTest::newRow("a stamp quiet too")
+        << QList<qint64>{100, 100 + q} << QList<qint64>{5000, 5000 + q} << QList<bool>{false, true};
+    QTest::newRow("a stamp going back")
+        << QList<qint64>{100, 100 + q} << QList<qint64>{9000, 1000} << QList<bool>{false, false};
+  }
+
+  void deliberateKeys() {
+    QFETCH(QList<qint64>, arrivals);
+    QFETCH(QList<qint64>, stamps);
+    QFETCH(QList<bool>, taken);
+    DeliberateKeys keys(0);
+    for (qsizetype k = 0; k < arrivals.size(); ++k) {
+      QCOMPARE(keys.Take(arrivals[k], static_cast<quint64>(stamps[k])), taken[k]);
     }
   }
 
   // The driver itself: a dialog it does not expect makes it give up and dismiss everything, so
   // the run ends and the test reports the problem instead of hanging.
   void driverGivesUpInsteadOfHanging() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     DialogDriver driver(

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "form1.h"
+#include "input_box.h"
 #include "qt_language.h"
-#include "run_prompt.h"
 
 using namespace velmora::ui;
 
@@ -50,7 +50,7 @@ class LanguageTest : public QObject {
   // The prompts say "按 Enter 键或 OK 键": the translation must not rename the box's buttons.
   void promptKeepsOkAndCancel() {
     Form1 window;
-    RunPrompt prompt(&window);
+    InputBox prompt(&window);
     const auto* buttons = prompt.findChild<QDialogButtonBox*>();
     QVERIFY(buttons != nullptr);
     QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));

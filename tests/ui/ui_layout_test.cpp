@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "application_shell.h"
 #include "caption_label.h"
 #include "control_table.h"
 #include "fonts.h"
@@ -226,8 +227,9 @@ class LayoutTest : public QObject {
   // within the screen's free area, the layout scrolls, and Compute can be scrolled into view and
   // clicked.
   void smallScreenScrollsTheLayout() {
-    Form1 window;
-    testing::OperatorScript script(window, {});
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    testing::OperatorScript script(shell, {});
     window.FitToScreen();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -336,8 +338,9 @@ class LayoutTest : public QObject {
   }
 
   void enterInAFieldStartsNothing() {
-    Form1 window;
-    testing::OperatorScript script(window, {});
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    testing::OperatorScript script(shell, {});
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (const char* name : {"Text1", "Text13", "Text25"}) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "application_shell.h"
 #include "fonts.h"
 #include "form1.h"
 #include "typed_keys.h"
@@ -37,7 +38,8 @@ class MemoryTest : public QObject {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the sanitizer's allocator does not report the heap in use");
 #endif
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto run = [&window] {

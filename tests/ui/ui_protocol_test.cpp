@@ -3,10 +3,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "application_shell.h"
 #include "example_fields.h"
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
+#include "prompt_protocol.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;
@@ -71,8 +73,9 @@ class ProtocolTest : public QObject {
   // A run where every value is accepted at once: the prompts in order, and at each prompt
   // exactly the echoes entered so far and nothing else.
   void everyPromptWithTheFieldsItShows() {
-    Form1 window;
-    OperatorScript script(window,
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     PressCompute(window);
 
@@ -140,8 +143,9 @@ class ProtocolTest : public QObject {
     QFETCH(QString, prefix);
     QFETCH(bool, showsCorrectionWhileConfirming);
     const QString right = input < 6 ? kExampleCoordinates[input] : kExampleAngles[input - 6];
-    Form1 window;
-    OperatorScript script(window, RepliesWith(input, {"100", "0", right, ""}));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, RepliesWith(input, {"100", "0", right, ""}));
     PressCompute(window);
 
     const int s = FirstPromptOf(input);
@@ -183,9 +187,9 @@ class ProtocolTest : public QObject {
     QFETCH(QString, prefix);
     QFETCH(bool, showsCorrectionWhileConfirming);
     const QString right = input < 6 ? kExampleCoordinates[input] : kExampleAngles[input - 6];
-    Form1 window;
-    OperatorScript script(window,
-                          RepliesWith(input, {"1", "0", "2", "0.0", "3", " 0 ", right, ""}));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, RepliesWith(input, {"1", "0", "2", "0.0", "3", " 0 ", right, ""}));
     PressCompute(window);
 
     const Texts& t = TextsOf(input);
@@ -228,19 +232,68 @@ class ProtocolTest : public QObject {
     QTest::newRow("letter O") << "O" << false;
     QTest::newRow("empty: OK, Enter or Cancel") << "" << false;
     QTest::newRow("decimal comma") << "0,0" << false;
-    QTest::newRow("full-width zero") << "０" << false;
+    QTest::newRow("full-width zero") << "０" << true;
+    QTest::newRow("full-width zero point zero") << "０。０" << true;
+    QTest::newRow("full-width one") << "１" << false;
     QTest::newRow("0x0") << "0x0" << false;
+  }
+
+  // What a Chinese input method types in full-width mode reads as the ASCII it stands for.
+  void answersAreReadAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("full-width angle") << "４２．１７４５"
+                                      << "42.1745";
+    QTest::newRow("ideographic full stop") << "４２。１７４５"
+                                           << "42.1745";
+    QTest::newRow("ideographic space") << "\u3000５０００\u3000"
+                                       << " 5000 ";
+    QTest::newRow("first and last of the block") << "\uFF01\uFF5E"
+                                                 << "!~";
+    QTest::newRow("just outside the block") << "\uFF00\uFF5F"
+                                            << "\uFF00\uFF5F";
+    QTest::newRow("sign and exponent") << "－１Ｅ＋３"
+                                       << "-1E+3";
+    QTest::newRow("ASCII and Chinese stay") << "P17 新点、"
+                                            << "P17 新点、";
+  }
+
+  void answersAreReadAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QCOMPARE(ReadAnswer(typed), read);
+  }
+
+  // Full-width values reach the computation and the echoes as read; the name stays as typed.
+  void fullWidthValuesAreEchoedAsRead() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QStringList replies = RepliesWith(6, {"４２．１７４５", "\u3000"});
+    replies[1] = "０";  // Xa rejected with a full-width zero, and typed again
+    replies.insert(2, "５０００");
+    replies.insert(3, "");
+    replies[replies.indexOf(kExamplePointName)] = "Ｐ１７";
+    OperatorScript script(shell, replies);
+    PressCompute(window);
+    QCOMPARE(script.seen[2].prompt, kCoordinateTexts[0].correction);
+    QCOMPARE(script.unexpectedPrompts, 0);
+    QVERIFY(script.messages.isEmpty());
+    QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QString(" 5000"));
+    QCOMPARE(window.findChild<QLineEdit*>("Text7_0")->text(), QString("  42.1745"));
+    QCOMPARE(window.findChild<QLineEdit*>("Text22")->text(), QString("   Ｐ１７"));
+    QCOMPARE(window.findChild<QLineEdit*>("Text20")->text(), QString("  4099.989"));
   }
 
   void confirmationReplies() {
     QFETCH(QString, reply);
     QFETCH(bool, rejects);
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     QStringList own = {"100", reply};
     if (rejects)
       own << "5000"
           << "";
-    OperatorScript script(window, RepliesWith(0, own));
+    OperatorScript script(shell, RepliesWith(0, own));
     PressCompute(window);
     QCOMPARE(script.seen[2].prompt,
              rejects ? kCoordinateTexts[0].correction : kCoordinateTexts[1].first);
@@ -251,8 +304,9 @@ class ProtocolTest : public QObject {
   // Cancel on a first prompt gives the empty value: the field shows the bare prefix and the
   // confirmation is still asked.
   void cancelOnAFirstPrompt() {
-    Form1 window;
-    OperatorScript script(window, RepliesWith(0, {"", ""}));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, RepliesWith(0, {"", ""}));
     PressCompute(window);
     QCOMPARE(script.seen[1].prompt, kCoordinateTexts[0].firstConfirmation);
     QCOMPARE(script.seen[1].fields["Text1"], QString(" "));
@@ -261,9 +315,10 @@ class ProtocolTest : public QObject {
   }
 
   void emptyPointName() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     QStringList replies = AcceptEach(kExampleCoordinates, "", kExampleAngles);
-    OperatorScript script(window, replies);
+    OperatorScript script(shell, replies);
     PressCompute(window);
     QCOMPARE(script.seen[12].prompt, kNamePrompt);
     QCOMPARE(script.seen[13].prompt, kAngleTexts.first);
@@ -274,8 +329,9 @@ class ProtocolTest : public QObject {
   }
 
   void pointNameAsTyped() {
-    Form1 window;
-    OperatorScript script(window, AcceptEach(kExampleCoordinates, " 新点 0 ", kExampleAngles));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, AcceptEach(kExampleCoordinates, " 新点 0 ", kExampleAngles));
     PressCompute(window);
     QCOMPARE(window.findChild<QLineEdit*>("Text22")->text(), QString("    新点 0 "));
     QCOMPARE(script.seen.size(), 29);  // the name "0"-like text is not a confirmation

@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
 
+#include "application_shell.h"
+#include "control_table.h"
 #include "example_fields.h"
 #include "failure_message.h"
 #include "fonts.h"
@@ -69,9 +72,10 @@ class RunTest : public QObject {
   void initTestCase() { InstallFontSubstitutes(); }
 
   void workedExampleThroughTheWindow() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     WriteLog log(window);
-    OperatorScript script(window,
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     PressCompute(window);
     QCOMPARE(ReadFields(window), ExampleFields());
@@ -135,13 +139,14 @@ class RunTest : public QObject {
     QFETCH(QString, place);
     QFETCH(QStringList, resultsWritten);
 
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     {
-      OperatorScript first(window,
+      OperatorScript first(shell,
                            AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
       PressCompute(window);
     }
-    OperatorScript script(window, AcceptUntilAngle(coordinates, "Q", angles, anglesAsked));
+    OperatorScript script(shell, AcceptUntilAngle(coordinates, "Q", angles, anglesAsked));
     PressCompute(window);
 
     QCOMPARE(script.messages.size(), 1);
@@ -256,19 +261,82 @@ class RunTest : public QObject {
     QFETCH(int, anglesAsked);
     QFETCH(QString, kind);
     QFETCH(QString, place);
-    Form1 window;
-    OperatorScript script(window, AcceptUntilAngle(coordinates, "Q", angles, anglesAsked));
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, AcceptUntilAngle(coordinates, "Q", angles, anglesAsked));
     PressCompute(window);
     QCOMPARE(script.repliesLeft(), 0);
     QCOMPARE(script.messages, QStringList{"计算中止: " + kind + "。\n出错位置: " + place +
                                           "。\n窗口中保留已经写出的内容。"});
   }
 
+  // A run that stops leaves the fields it did not reach as they were, marked as not its own
+  // until a later run writes them: grey text, and a description that says so. The fields it
+  // wrote carry no mark, and a complete run afterwards leaves none.
+  void fieldsAStoppedRunDidNotWriteAreMarked() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    const auto marked = [&window] {
+      QStringList names;
+      for (const QString& name : FieldNames()) {
+        const auto* field = window.findChild<QLineEdit*>(name);
+        const bool grey = field->palette().color(QPalette::Text) != QColor(Qt::black);
+        const bool said = field->accessibleDescription() != name;
+        if (window.IsMarked(name) != grey || grey != said) names << name + "?";
+        if (grey) names << name;
+      }
+      return names;
+    };
+    {
+      OperatorScript first(shell,
+                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
+      PressCompute(window);
+    }
+    QCOMPARE(marked(), QStringList());
+    const auto geometries = [&window] {
+      QList<QRect> all;
+      for (const QString& name : FieldNames()) all << window.findChild<QWidget*>(name)->geometry();
+      return all;
+    };
+    const QList<QRect> geometriesBefore = geometries();
+    QStringList angles = kExampleAngles;
+    angles[3] = "abc";
+    QStringList markedAtMessage;
+    {
+      OperatorScript stopped(shell, AcceptUntilAngle(kExampleCoordinates, "Q", angles, 4));
+      stopped.onMessage = [&] { markedAtMessage = marked(); };
+      PressCompute(window);
+      QCOMPARE(stopped.messages.size(), 1);
+    }
+    QStringList expected;
+    for (const QString& name : FieldNames()) {
+      if (!QRegularExpression("^Text([1-6]|7_[0-3]|22)$").match(name).hasMatch()) expected << name;
+    }
+    QCOMPARE(marked(), expected);
+    QCOMPARE(markedAtMessage, expected);                  // shown while the message is read
+    QCOMPARE(Text(window, "Text8"), QString("   6 秒"));  // the text stays
+    QVERIFY(window.findChild<QLineEdit*>("Text8")->accessibleDescription().contains("Text8"));
+    QCOMPARE(geometries(), geometriesBefore);  // nothing in the layout moves
+    {
+      // The next run takes the mark off each field as it writes it.
+      OperatorScript next(shell,
+                          AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
+      QStringList markedAtFirstPrompt;
+      next.whilePrompting = [&] {
+        if (markedAtFirstPrompt.isEmpty()) markedAtFirstPrompt = marked();
+      };
+      PressCompute(window);
+      QCOMPARE(markedAtFirstPrompt, expected);
+    }
+    QCOMPARE(marked(), QStringList());
+  }
+
   // A second complete run overwrites every field with its own texts.
   void secondRunOverwritesEverything() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     {
-      OperatorScript first(window,
+      OperatorScript first(shell,
                            AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
       PressCompute(window);
     }
@@ -276,7 +344,7 @@ class RunTest : public QObject {
     QStringList angles = kExampleAngles;
     angles[0] = "42.1750";
     angles[7] = "45.0001";
-    OperatorScript second(window, AcceptEach(xy, "P2", angles));
+    OperatorScript second(shell, AcceptEach(xy, "P2", angles));
     PressCompute(window);
     QVERIFY(second.messages.isEmpty());
     const FieldTexts engine = EngineResults(xy, angles);
@@ -292,7 +360,8 @@ class RunTest : public QObject {
   // Text typed into the fields is never read: the results are the worked example's, and a
   // field the run does not reach keeps what was typed.
   void typedTextIsNeverRead() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (const char* name : {"Text1", "Text3", "Text7_0", "Text7_5", "Text15", "Text25"}) {
@@ -305,7 +374,7 @@ class RunTest : public QObject {
       // Stops at the coordinates, before the accuracy figures.
       QStringList xy = kExampleCoordinates;
       xy[5] = "?";
-      OperatorScript stopped(window, AcceptEach(xy, kExamplePointName, kExampleAngles));
+      OperatorScript stopped(shell, AcceptEach(xy, kExamplePointName, kExampleAngles));
       PressCompute(window);
       QCOMPARE(stopped.messages.size(), 1);
       QCOMPARE(Text(window, "Text15"), QString("987.6"));
@@ -317,7 +386,7 @@ class RunTest : public QObject {
       field->setFocus();
       QTest::keyClicks(field, "1");
     }
-    OperatorScript script(window,
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     PressCompute(window);
     QCOMPARE(ReadFields(window), ExampleFields());
@@ -332,8 +401,9 @@ class RunTest : public QObject {
 
   void endAndTheCloseBoxEndTheProgram() {
     QFETCH(bool, closeBox);
-    Form1 window;
-    OperatorScript script(window, {});
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, {});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTimer watchdog;
@@ -355,8 +425,9 @@ class RunTest : public QObject {
   // The fields as a screen reader reads them: name from the captions, the text as value, the
   // control name as description.
   void fieldsThroughTheAccessibilityInterface() {
-    Form1 window;
-    OperatorScript script(window,
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

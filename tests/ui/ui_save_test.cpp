@@ -37,21 +37,22 @@ SheetActions& ActionsOf(Form1& window) {
   return *window.findChild<SheetActions*>(QStringLiteral("sheetActions"));
 }
 
-void RunExampleNamed(Form1& window, const QString& pointName) {
-  OperatorScript script(window, AcceptEach(kExampleCoordinates, pointName, kExampleAngles));
-  PressCompute(window);
+void RunExampleNamed(ApplicationShell& shell, const QString& pointName) {
+  OperatorScript script(shell, AcceptEach(kExampleCoordinates, pointName, kExampleAngles));
+  PressCompute(shell.window());
   QVERIFY(script.messages.isEmpty());
 }
 
-// A window after the worked example with this point name, its error messages collected.
+// A window after the worked example with this point name, its messages collected.
 struct SavingWindow {
-  explicit SavingWindow(const QString& pointName) {
-    RunExampleNamed(window, pointName);
-    actions.showError = [this](const QString& message) { errors << message; };
-  }
-  Form1 window;
+  explicit SavingWindow(const QString& pointName)
+      : ran((RunExampleNamed(shell, pointName), true)), collector(shell, {}) {}
+  ApplicationShell shell;
+  Form1& window = shell.window();
   SheetActions& actions = ActionsOf(window);
-  QStringList errors;
+  bool ran;
+  OperatorScript collector;  // in place of the message box once the run is over
+  QStringList& errors = collector.messages;
 };
 
 // Answers the modal dialogs as they come to the front, one handler each, in turn; a dialog beyond
@@ -228,8 +229,9 @@ class SaveTest : public QObject {
     QTemporaryDir home;
     ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
     ScopedVariable config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
-    Form1 window;
-    RunExampleNamed(window, kExamplePointName);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    RunExampleNamed(shell, kExamplePointName);
     SheetActions& actions = ActionsOf(window);
     const QString name =
         QStringLiteral("P17-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate));
@@ -321,10 +323,11 @@ class SaveTest : public QObject {
   // and neither the sheet's heading nor the PDF's title holds a control character.
   void pastedControlCharactersInThePointName() {
     const QString pasted = QStringLiteral("P\t17\r\nnew\x1f");
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    RunExampleNamed(window, pasted);
+    RunExampleNamed(shell, pasted);
     SheetActions& actions = ActionsOf(window);
     QApplication::clipboard()->clear();
     actions.copy()->trigger();

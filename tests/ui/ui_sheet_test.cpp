@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "application_shell.h"
 #include "computation_sheet.h"
 #include "example_fields.h"
 #include "fonts.h"
@@ -37,9 +38,9 @@ SheetActions& ActionsOf(Form1& window) {
 }
 
 // Runs the worked example through the window.
-void RunExample(Form1& window) {
-  OperatorScript script(window, AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
-  PressCompute(window);
+void RunExample(ApplicationShell& shell) {
+  OperatorScript script(shell, AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
+  PressCompute(shell.window());
   QVERIFY(script.messages.isEmpty());
 }
 
@@ -113,8 +114,9 @@ class SheetTest : public QObject {
   void initTestCase() { InstallFontSubstitutes(); }
 
   void everyWindowQuantityWithTheWindowsDigits() {
-    Form1 window;
-    RunExample(window);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    RunExample(shell);
     const auto& record = ActionsOf(window).record();
     QVERIFY(record.has_value());
     QVERIFY(!record->failed());
@@ -160,8 +162,9 @@ class SheetTest : public QObject {
   }
 
   void angleTable() {
-    Form1 window;
-    RunExample(window);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    RunExample(shell);
     const RunRecord& record = *ActionsOf(window).record();
     QCOMPARE(record.report.angles.size(), 8u);
     const QList<SheetLine> lines = SheetLines(record);
@@ -195,8 +198,9 @@ class SheetTest : public QObject {
   }
 
   void sidesAndEllipse() {
-    Form1 window;
-    RunExample(window);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    RunExample(shell);
     const QList<SheetLine> lines = SheetLines(*ActionsOf(window).record());
     // AB from (5000, 3000) to (6200, 4000): 1562.050 m at 39 48' 20.06".
     QCOMPARE(LineOf(lines, QStringLiteral("边长 AB"))->value, QStringLiteral("1562.05"));
@@ -235,8 +239,9 @@ class SheetTest : public QObject {
     QFETCH(int, angles);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    Form1 window;
-    OperatorScript script(window, replies);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, replies);
     PressCompute(window);
     QCOMPARE(script.messages.size(), 1);
     const auto& record = ActionsOf(window).record();
@@ -254,20 +259,20 @@ class SheetTest : public QObject {
   }
 
   void pdfThroughTheSaveAction() {
-    Form1 window;
-    RunExample(window);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    RunExample(shell);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("P17-sheet.pdf"));
     SheetActions& actions = ActionsOf(window);
     QString proposed;
-    QStringList errors;
     actions.chooseFile = [&](const QString& offered) {
       proposed = offered;
       return path;
     };
-    actions.showError = [&](const QString& message) { errors << message; };
+    OperatorScript messages(shell, {});
     actions.savePdf()->trigger();
-    QVERIFY(errors.isEmpty());
+    QVERIFY(messages.messages.isEmpty());
     // VELMORA_KEEP_SHEET=file.pdf keeps a copy of the sheet to look at.
     if (qEnvironmentVariableIsSet("VELMORA_KEEP_SHEET")) {
       QFile::copy(path, qEnvironmentVariable("VELMORA_KEEP_SHEET"));
@@ -298,8 +303,9 @@ class SheetTest : public QObject {
 
   void pdfThatCannotBeWritten() {
     QFETCH(QString, target);
-    Form1 window;
-    RunExample(window);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    RunExample(shell);
     QTemporaryDir folder;
     QDir root(folder.path());
     QFile file(root.filePath(QStringLiteral("file.txt")));
@@ -314,10 +320,10 @@ class SheetTest : public QObject {
     }
     const auto before = root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     SheetActions& actions = ActionsOf(window);
-    QStringList errors;
     actions.chooseFile = [&](const QString&) { return root.filePath(target); };
-    actions.showError = [&](const QString& message) { errors << message; };
+    OperatorScript messages(shell, {});
     actions.savePdf()->trigger();
+    const QStringList& errors = messages.messages;
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().contains(QStringLiteral("未能保存")));
     QVERIFY(errors.first().contains(QDir::toNativeSeparators(root.filePath(target))));
@@ -331,10 +337,11 @@ class SheetTest : public QObject {
   }
 
   void clipboardThroughTheShortcut() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    RunExample(window);
+    RunExample(shell);
     QApplication::clipboard()->clear();
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -350,7 +357,8 @@ class SheetTest : public QObject {
   }
 
   void unavailableBeforeAnyRunAndWhilePrompting() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     SheetActions& actions = ActionsOf(window);
@@ -361,23 +369,19 @@ class SheetTest : public QObject {
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 
-    RunExample(window);
+    RunExample(shell);
     for (QAction* action : all) QVERIFY(action->isEnabled());
     // A second run: at every prompt the actions are off and the shortcut copies nothing.
-    QStringList replies = AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles);
+    OperatorScript script(shell,
+                          AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
     int prompts = 0, enabledAtPrompt = 0;
-    window.SetPrompts(Prompts{
-        [&](const QString&) {
-          ++prompts;
-          for (QAction* action : all) enabledAtPrompt += action->isEnabled() ? 1 : 0;
-          QApplication::clipboard()->setText(QStringLiteral("during"));
-          QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-          QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-          return replies.takeFirst();
-        },
-        [](const QString&) {},
-        [] {},
-    });
+    script.whilePrompting = [&] {
+      ++prompts;
+      for (QAction* action : all) enabledAtPrompt += action->isEnabled() ? 1 : 0;
+      QApplication::clipboard()->setText(QStringLiteral("during"));
+      QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+      QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    };
     int chosen = 0;
     actions.chooseFile = [&](const QString&) {
       ++chosen;
@@ -394,10 +398,11 @@ class SheetTest : public QObject {
   // Ctrl+P opens the print dialog and the menu's preview opens the print preview, with no printer
   // installed as well; each is closed here without printing.
   void printDialogAndPreview() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    RunExample(window);
+    RunExample(shell);
     QStringList opened;
     const auto closeWhenOpen = [&opened] {
       QTimer::singleShot(50, [&opened] {
@@ -416,10 +421,11 @@ class SheetTest : public QObject {
 
   // The PDF that Save as PDF writes and the one the print dialog prints to a file.
   void pdfTextIsTheTextDrawn() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    OperatorScript script(window,
+    OperatorScript script(shell,
                           AcceptEach(kExampleCoordinates, kRadicalLookalikes, kExampleAngles));
     PressCompute(window);
     QVERIFY(script.messages.isEmpty());
@@ -451,7 +457,8 @@ class SheetTest : public QObject {
   }
 
   void contextMenuOutsideTheFields() {
-    Form1 window;
+    ApplicationShell shell;
+    Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget* caption = window.findChild<QWidget*>(QStringLiteral("Label37"));

@@ -1,0 +1,56 @@
+// The program put together: the main window, the dialogs a run asks through, the run itself and
+// the computation sheet's actions. The window only shows and announces its two commands; the
+// shell answers them.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "form1.h"
+#include "run_record.h"
+#include "run_screen.h"
+
+namespace velmora::ui {
+
+class Dialogs;
+class ScreenDialogs;
+class SheetActions;
+
+class ApplicationShell : public QObject, private RunScreen {
+  Q_OBJECT
+
+ public:
+  // The window with the real dialogs. The fonts must have been mapped first.
+  ApplicationShell();
+  ~ApplicationShell() override;
+
+  Form1& window() { return window_; }
+  SheetActions& sheetActions() const { return *actions_; }
+  ScreenDialogs& screenDialogs() const { return *screenDialogs_; }
+
+  // Puts other dialogs in place of the real ones (tests script them); they must outlive the
+  // shell's use of them. UseScreenDialogs puts the real ones back.
+  void UseDialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+  void UseScreenDialogs();
+
+ signals:
+  // A run has begun; its prompts follow.
+  void runStarted();
+  // A run has ended, completed or stopped by a failure, with what it confirmed and computed.
+  void runEnded(const velmora::ui::RunRecord& record);
+
+ private:
+  void Compute();
+
+  QString AskInput(const QString& prompt, const QString& field) override;
+  void FinishPrompting() override;
+  void SetField(const QString& field, const QString& text) override;
+  void ShowFailure(const QString& message) override;
+
+  Form1 window_;
+  std::unique_ptr<ScreenDialogs> screenDialogs_;
+  Dialogs* dialogs_;
+  SheetActions* actions_;  // a child of the window
+};
+
+}  // namespace velmora::ui

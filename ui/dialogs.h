@@ -1,0 +1,45 @@
+// The modal dialogs of the program: the run's input box and the message box. The program uses
+// the real ones (ScreenDialogs); tests put a script in their place.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace velmora::ui {
+
+class InputBox;
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Shows the prompt with an empty entry and returns the answer (Cancel, Escape and the close box
+  // give the empty text). The box keeps clear of `keepVisible`, in screen coordinates.
+  virtual QString AskInput(const QString& prompt, const QRect& keepVisible) = 0;
+  // Called once when a run has asked its last prompt, before any message.
+  virtual void FinishPrompting() = 0;
+  // A modal message over the main window: a run's failure, or a file that could not be written.
+  virtual void ShowMessage(const QString& message) = 0;
+};
+
+// One input box that stays open through a run and is kept for the window's life, so that a run
+// leaves nothing behind that the next would add to; and the message box of ShowMessage.
+class ScreenDialogs : public Dialogs {
+ public:
+  explicit ScreenDialogs(QWidget& owner);
+  ~ScreenDialogs() override;
+
+  QString AskInput(const QString& prompt, const QRect& keepVisible) override;
+  void FinishPrompting() override;
+  void ShowMessage(const QString& message) override;
+
+  InputBox& inputBox() const { return *box_; }
+
+ private:
+  QWidget& owner_;
+  InputBox* box_;  // a child of the owner
+};
+
+}  // namespace velmora::ui
