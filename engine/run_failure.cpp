@@ -9,6 +9,7 @@ constexpr int kFaultFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
 }
 
 void Fail(FailureKind kind) {
+  CheckFloatingPointFaults();
   throw EvaluationFault{kind};
 }
 

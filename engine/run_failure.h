@@ -5,7 +5,8 @@
 // throws EvaluationFault at the operation that fails; the run's entry points (run.h) catch it, so
 // no later text leaves the engine. Overflow anywhere in the arithmetic is caught through the
 // floating-point exception flags, which the entry points clear and test between stages and before
-// every result text.
+// every result text. A checked operation that fails tests them too, so that an overflow earlier in
+// the same stage is named rather than the division by zero or invalid argument it led to.
 #pragma once
 
 #include <cmath>
@@ -28,7 +29,8 @@ struct EvaluationFault {
   std::optional<Coordinate> coordinate = std::nullopt;
 };
 
-// Throws EvaluationFault{kind}; kept out of line so the checked operations stay small.
+// Throws the fault of a flag raised since the last clear, which happened first, or else
+// EvaluationFault{kind}; kept out of line so the checked operations stay small.
 [[noreturn]] void Fail(FailureKind kind);
 
 // a / b; a zero divisor fails as a division by zero.

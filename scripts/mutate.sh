@@ -51,12 +51,12 @@ while IFS= read -r -d '' file; do
 done < <(cd "$src" && find . -path ./build -prune -o -type f -printf '%P\0')
 
 # The tests a mutant of this file must fail: engine_tests for the engine, the window tests that
-# read the window's tables and failure messages, the computation sheet and Qt's dialogs for the
-# window.
+# read the window's tables and failure messages, the computation sheet, its saving and Qt's
+# dialogs for the window.
 tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
-    ui/*) echo "ui_run_test ui_layout_test ui_sheet_test ui_language_test" ;;
+    ui/*) echo "ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac
 }
@@ -91,7 +91,7 @@ echo "mutate: configuring the scratch copy in ${build#"$root"/}"
   cat "$log/configure.log"
   exit 1
 }
-all_tests=(engine_tests ui_run_test ui_layout_test ui_sheet_test ui_language_test)
+all_tests=(engine_tests ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test)
 build_tests "$log/baseline-build.log" "${all_tests[@]}" || {
   tail -40 "$log/baseline-build.log"
   echo "mutate: the unmutated tree does not build"

@@ -254,10 +254,18 @@ QList<SheetLine> SheetLines(const RunRecord& record) {
   return lines;
 }
 
+QString WithoutControlCharacters(QString text) {
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control) c = u' ';
+  }
+  return text;
+}
+
 QString SheetTabSeparated(const RunRecord& record) {
   QString text;
   for (const SheetLine& line : SheetLines(record)) {
-    text += line.caption + u'\t' + line.value + u'\t' + line.unit + u'\n';
+    text += WithoutControlCharacters(line.caption) + u'\t' + WithoutControlCharacters(line.value) +
+            u'\t' + WithoutControlCharacters(line.unit) + u'\n';
   }
   return text;
 }
@@ -265,7 +273,8 @@ QString SheetTabSeparated(const RunRecord& record) {
 QString SheetHtmlTable(const RunRecord& record) {
   QString rows;
   for (const SheetLine& line : SheetLines(record)) {
-    rows += QStringLiteral("<tr>") + Cell(line.caption) + Cell(line.value) + Cell(line.unit) +
+    rows += QStringLiteral("<tr>") + Cell(WithoutControlCharacters(line.caption)) +
+            Cell(WithoutControlCharacters(line.value)) + Cell(WithoutControlCharacters(line.unit)) +
             QStringLiteral("</tr>");
   }
   return QStringLiteral("<html><body><table>%1</table></body></html>").arg(rows);
@@ -281,7 +290,8 @@ QString SheetHtml(const RunRecord& record) {
   html +=
       QStringLiteral("<h2 align=\"center\">%1　计算表</h2>").arg(ProgramTitle().toHtmlEscaped());
   html += QStringLiteral("<p align=\"center\">%1 %2　　计算时间 %3</p>")
-              .arg(CaptionText("Label59").toHtmlEscaped(), record.pointName.toHtmlEscaped(),
+              .arg(CaptionText("Label59").toHtmlEscaped(),
+                   WithoutControlCharacters(record.pointName).toHtmlEscaped(),
                    record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 
   QList<SheetLine> known;

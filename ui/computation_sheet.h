@@ -33,6 +33,11 @@ QString SheetHtml(const RunRecord& record);
 // Lays the sheet out on the device's page and paints it, shrunk if need be to stay on one page.
 void PaintSheet(const RunRecord& record, QPagedPaintDevice& device);
 
+// The text with each control character made a blank: a tab or line break pasted into the point
+// name splits no line or column of the copied text and reaches no heading or title raw. A blank
+// rather than a symbol such as ␉, which the sheet's fonts do not draw.
+QString WithoutControlCharacters(QString text);
+
 // The program's name and version as the sheet's heading names them.
 QString ProgramTitle();
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 
 #include "computation_sheet.h"
 #include "form1.h"
@@ -24,19 +26,47 @@ namespace velmora::ui {
 
 namespace {
 
-constexpr int kLongestName = 100;  // characters of the point name kept in a file name
+// The longest file name, in bytes of the file system's encoding, that Linux file systems hold.
+constexpr qsizetype kLongestFileName = 255;
 
-QString SafeName(const QString& pointName) {
+bool ForbiddenInFileName(QChar c) {
+  return c.category() == QChar::Other_Control || QStringLiteral("<>:\"/\\|?*").contains(c);
+}
+
+// The point name with every character that a file name may not hold replaced by "_": control
+// characters, the reserved punctuation, and a surrogate half without its partner.
+QString FileNameCharacters(const QString& pointName) {
   QString name;
-  for (const QChar c : pointName) {
-    const bool forbidden =
-        c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("<>:\"/\\|?*").contains(c);
-    name += forbidden ? QChar(u'_') : c;
+  for (qsizetype i = 0; i < pointName.size(); ++i) {
+    const QChar c = pointName[i];
+    if (c.isHighSurrogate() && i + 1 < pointName.size() && pointName[i + 1].isLowSurrogate()) {
+      name += c;
+      name += pointName[++i];
+    } else {
+      name += c.isSurrogate() || ForbiddenInFileName(c) ? QChar(u'_') : c;
+    }
   }
+  return name;
+}
+
+// The longest start of `name` that takes at most `bytes` bytes in the file system's encoding and
+// ends between two graphemes, so that no character, nor an accent or emoji that it carries, is cut.
+QString CutToBytes(const QString& name, qsizetype bytes) {
+  if (QFile::encodeName(name).size() <= bytes) return name;
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+  qsizetype end = 0;
+  for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+    if (QFile::encodeName(name.left(next)).size() > bytes) break;
+    end = next;
+  }
+  return name.left(end);
+}
+
+QString SafeName(const QString& pointName, qsizetype bytes) {
   // Windows drops trailing blanks and dots; leading ones hide the file or make "..".
-  name = name.left(kLongestName);
   static const QRegularExpression edges(QStringLiteral("^[ .]+|[ .]+$"));
-  name.replace(edges, QString());
+  QString name = FileNameCharacters(pointName).replace(edges, QString());
+  name = CutToBytes(name, bytes).replace(edges, QString());
   if (name.isEmpty()) return QStringLiteral("计算表");
   static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -44,34 +74,67 @@ QString SafeName(const QString& pointName) {
   return name;
 }
 
+// Writes all of `bytes`. A disk that fills up takes part of a write and reports no error; only the
+// next write fails with the reason, and a short write committed would be a cut sheet.
+bool WriteWhole(QSaveFile& file, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) return false;
+    done += written;
+  }
+  return true;
+}
+
+// The save dialog of the sheet. Qt's own dialog adds ".pdf" to a name typed without it before it
+// checks whether the file exists, so the question to replace a file is about the file that will be
+// written; a platform's dialog would check the name as typed and have Qt add ".pdf" after.
+QString AskPdfPath(QWidget* parent, const QString& proposed) {
+  QFileDialog dialog(parent, QStringLiteral("保存计算表"));
+  dialog.setObjectName(QStringLiteral("savePdfDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  const QFileInfo file(proposed);
+  dialog.setDirectory(file.absolutePath());
+  dialog.selectFile(file.fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 QString SheetFileName(const QString& pointName, const QDate& date) {
-  return SafeName(pointName) + u'-' + date.toString(QStringLiteral("yyyy-MM-dd")) +
-         QStringLiteral(".pdf");
+  const QString tail = u'-' + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
+  return SafeName(pointName, kLongestFileName - QFile::encodeName(tail).size()) + tail;
 }
 
 bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    *error = file.errorString();
-    return false;
-  }
+  // The page is made in memory and written in one piece: a write that fails then reports the file
+  // system's own reason (no space left on the device, file too large), which the PDF writer's
+  // many small writes through the file's buffer lose to "Unknown error".
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setCreator(ProgramTitle());
-    writer.setTitle(QStringLiteral("计算表 %1").arg(record.pointName));
+    writer.setTitle(QStringLiteral("计算表 %1").arg(WithoutControlCharacters(record.pointName)));
     PaintSheet(record, writer);
   }
-  if (file.error() != QFileDevice::NoError || !file.commit()) {
-    *error = file.errorString();
-    file.cancelWriting();
-    return false;
+  // Written to a temporary file beside `path` and renamed over it only once complete, so that a
+  // failure leaves neither a partial sheet nor an earlier file damaged.
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && WriteWhole(file, pdf.data()) && file.commit()) {
+    return true;
   }
-  return true;
+  *error = file.errorString();
+  file.cancelWriting();
+  return false;
 }
 
 SheetActions::SheetActions(Form1& window) : QObject(&window), window_(window) {
@@ -100,10 +163,7 @@ SheetActions::SheetActions(Form1& window) : QObject(&window), window_(window) {
           [this](const QPoint& at) { menu_->popup(window_.mapToGlobal(at)); });
   SetAvailable(false);
 
-  chooseFile = [this](const QString& proposed) {
-    return QFileDialog::getSaveFileName(&window_, QStringLiteral("保存计算表"), proposed,
-                                        QStringLiteral("PDF 文件 (*.pdf)"));
-  };
+  chooseFile = [this](const QString& proposed) { return AskPdfPath(&window_, proposed); };
   showError = [this](const QString& message) {
     QMessageBox::warning(&window_, QStringLiteral("Velmora"), message);
   };
@@ -119,8 +179,10 @@ void SheetActions::SetAvailable(bool available) {
 }
 
 QString SheetActions::ProposedPath() const {
+  // The documents folder is named even where it does not exist; the dialog would then open in the
+  // working folder, which is often not the operator's nor writable.
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   const QDate date = record_ ? record_->time.date() : QDate::currentDate();
   return QDir(folder).filePath(SheetFileName(record_ ? record_->pointName : QString(), date));
 }
@@ -153,9 +215,9 @@ void SheetActions::Preview() {
 
 void SheetActions::SaveAsPdf() {
   if (!record_) return;
-  QString path = chooseFile(ProposedPath());
+  // Written under exactly the name chosen: the dialog has added ".pdf" and asked about it.
+  const QString path = chooseFile(ProposedPath());
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   QString error;
   if (!WriteSheetPdf(*record_, path, &error)) {
     showError(QStringLiteral("计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")

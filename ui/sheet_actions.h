@@ -25,7 +25,8 @@ class Form1;
 QString SheetFileName(const QString& pointName, const QDate& date);
 
 // Writes the sheet as a one-page A4 PDF: into a temporary file in the same folder, renamed over
-// `path` once complete, so that no partial file is ever left. False with the reason on failure.
+// `path` once complete, so that no partial file is ever left. False with the file system's reason
+// on failure (no space left on the device, file too large, read-only file system).
 bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error);
 
 class SheetActions : public QObject {

@@ -173,6 +173,15 @@ inline const std::vector<FailureFigure> kFailures = {
      {RunStep::KnownSides},
      {Q::W1, Q::W2},
      "已知边长和方位角"},
+    // dX squared of side AB overflows first; then BC, whose dY is all of its length, has an
+    // arcsine whose cosine is 0. The overflow is named, not the division that came after it.
+    {"overflow before a division by zero",
+     {"1E+300", "3000", "6200", "1E+154", "5100", "5200"},
+     kAngles,
+     FailureKind::Overflow,
+     {RunStep::KnownSides},
+     {Q::W1, Q::W2},
+     "已知边长和方位角"},
     // B to A so nearly due west that s s rounds to 1: the arcsine has no quotient.
     {"known direction nearly due west",
      WithCoordinate(Coordinate::Xa, "6200.000000001"),

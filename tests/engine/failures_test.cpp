@@ -1,12 +1,14 @@
 // Every way a run can fail: the kind, where it stopped, and exactly the texts formed before it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "accuracy.h"
 #include "failure_figures.h"
 #include "fault_of.h"
+#include "new_point.h"
 #include "run.h"
 #include "second_group_solution.h"
 #include "worked_example.h"
@@ -145,6 +147,51 @@ TEST(RunFailures, AllCorrectionsZeroLeavesNoRelativeSideError) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].quantity, Quantity::Mb);
   EXPECT_EQ(out[0].text, " 0 秒");
+}
+
+TEST(RunFailures, AnOverflowIsNamedBeforeTheDivisionByZeroItPrecedes) {
+  // Each stage overflows first and divides by zero later within the same stage.
+  struct Case {
+    const char* name;
+    std::function<void()> evaluate;
+  };
+  const Case cases[] = {
+      {"new point: Sap overflows over the sine of b4, then the sine of b5 is 0",
+       [] {
+         AdjustmentWork work{};
+         work.Sab = work.Sbc = 1000;
+         work.B[1] = work.B[2] = work.B[3] = 45;
+         work.B[4] = 1E-306;
+         ComputeNewPoint(work);
+       }},
+      {"accuracy: md overflows, then 1/m divides by a zero error of the side",
+       [] {
+         AdjustmentWork work{};
+         work.firstVv = 6E+20;
+         work.Sab = work.Sbc = work.Sac = 1000;
+         work.Sbp = 1E+300;
+         work.invPb = 1;
+         Outbox out;
+         AssessAccuracy(work, out);
+       }},
+      {"normal equations: the right-hand side overflows, then the fourth pivot is 0",
+       [] {
+         Matrix<6, 6> N{};
+         N[1][1] = N[2][2] = N[3][3] = 1;
+         N[1][4] = 1E+10;
+         N[4][4] = 1E+20;
+         N[1][5] = 1E+300;
+         SolveNormalEquations(N);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearFloatingPointFaults();
+    const auto fault = FaultOf(c.evaluate);
+    ASSERT_TRUE(fault) << "no failure";
+    EXPECT_EQ(fault->kind, FailureKind::Overflow);
+  }
+  ClearFloatingPointFaults();
 }
 
 TEST(RunFailures, ZeroPivotDividesByZero) {

@@ -484,13 +484,31 @@ class SheetTest : public QObject {
                                  << "P-2024-03-09.pdf";
     QTest::newRow("device name") << "con"
                                  << "_con-2024-03-09.pdf";
-    QTest::newRow("long") << QString(300, u'x') << QString(100, u'x') + "-2024-03-09.pdf";
+    // At most 255 bytes in all, the date and ".pdf" taking 15: cut between whole characters.
+    QTest::newRow("long") << QString(300, u'x') << QString(240, u'x') + "-2024-03-09.pdf";
+    QTest::newRow("100 Chinese characters")
+        << QString(100, u'测') << QString(80, u'测') + "-2024-03-09.pdf";
+    const QString emoji = QStringLiteral("😀");
+    QTest::newRow("100 emoji") << emoji.repeated(100) << emoji.repeated(60) + "-2024-03-09.pdf";
+    QTest::newRow("emoji after a letter")
+        << "a" + emoji.repeated(100) << "a" + emoji.repeated(59) + "-2024-03-09.pdf";
+    const QString accented = QStringLiteral("e\u0301");  // 3 bytes, one character as seen
+    QTest::newRow("accents") << accented.repeated(81) + "e"
+                             << accented.repeated(80) + "-2024-03-09.pdf";
+    const QString flag = QStringLiteral("🇨🇳");  // two code points, 8 bytes
+    QTest::newRow("flags") << "x" + flag.repeated(40)
+                           << "x" + flag.repeated(29) + "-2024-03-09.pdf";
+    QTest::newRow("lone surrogate") << QString(QChar(0xd83d)) + "P"
+                                    << "_P-2024-03-09.pdf";
+    QTest::newRow("blank at the cut")
+        << QString(239, u'x') + " y" << QString(239, u'x') + "-2024-03-09.pdf";
   }
 
   void safeFileNames() {
     QFETCH(QString, name);
     QFETCH(QString, file);
     QCOMPARE(SheetFileName(name, QDate(2024, 3, 9)), file);
+    QVERIFY(QFile::encodeName(file).size() <= 255);
   }
 };
 
