@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formed_with_route.h"
+#include "packed_angle.h"
 #include "run.h"
 #include "second_group_closures.h"
 #include "second_group_solution.h"
@@ -28,14 +29,6 @@ double AzimuthDegrees(Point from, Point to) {
 double AngleDegrees(Point at, Point first, Point second) {
   const double a = AzimuthDegrees(at, second) - AzimuthDegrees(at, first);
   return a < 0 ? a + 360 : a;
-}
-
-std::string Packed(double degrees) {
-  const long long units = std::llround(degrees * 3600 * 10000);  // 0.0001 second
-  char text[40];
-  std::snprintf(text, sizeof text, "%lld.%02lld%02lld%04lld", units / 36000000, units / 600000 % 60,
-                units / 10000 % 60, units % 10000);
-  return text;
 }
 
 std::string Metres(double value) {
@@ -87,7 +80,8 @@ AdjustmentWork Prepared(const Figure& f) {
   work.known = {Metres(f.A.x), Metres(f.A.y), Metres(f.B.x),
                 Metres(f.B.y), Metres(f.C.x), Metres(f.C.y)};
   for (int i = 1; i <= 8; ++i) {
-    work.observed[i] = Packed(angles[i - 1] + f.noiseSeconds[i - 1] / 3600);
+    const double degrees = angles[i - 1] + f.noiseSeconds[i - 1] / 3600;
+    work.observed[i] = packed_angle::FromSeconds(degrees * 3600, 4);  // to 0.0001"
   }
   return work;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "packed_angle.h"
 #include "run.h"
 #include "worked_example.h"
 
@@ -19,29 +20,8 @@ double Azimuth(Point s, Point t) {
   return std::atan2(t.y - s.y, t.x - s.x);
 }
 
-std::string ZeroPadded(std::int64_t value, std::size_t width) {
-  const std::string digits = std::to_string(value);
-  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
-}
-
-// Packed D.MMSS text with four decimals of the seconds, from a count of 0.0001".
-std::string PackedAngle(std::int64_t count) {
-  const std::int64_t perMinute = 60 * kPerSecond, perDegree = 60 * perMinute;
-  return std::to_string(count / perDegree) + "." + ZeroPadded(count % perDegree / perMinute, 2) +
-         ZeroPadded(count % perMinute, 6);
-}
-
 std::string Metres(std::int64_t mm) {
-  return std::to_string(mm / 1000) + "." + ZeroPadded(mm % 1000, 3);
-}
-
-// A packed angle text D.MMSS of whole seconds as a count of 0.0001".
-std::int64_t CountOf(std::string_view packed) {
-  const std::size_t point = packed.find('.');
-  const auto part = [packed](std::size_t from, std::size_t length) {
-    return std::stoll(std::string(packed.substr(from, length)));
-  };
-  return Dms(part(0, point), part(point + 1, 2), part(point + 3, 2));
+  return std::to_string(mm / 1000) + "." + velmora::packed_angle::ZeroPadded(mm % 1000, 3);
 }
 
 }  // namespace
@@ -111,7 +91,7 @@ BothAdjustments AdjustBoth(const KnownMm& known, const AngleCounts& counts) {
                 Metres(known[3]), Metres(known[4]), Metres(known[5])};
   std::array<double, 8> observed{};
   for (std::size_t i = 0; i < 8; ++i) {
-    work.observed[i + 1] = PackedAngle(counts[i]);
+    work.observed[i + 1] = velmora::packed_angle::FromCount(counts[i], kSecondDecimals);
     observed[i] = static_cast<double>(counts[i]) / kPerSecond;
   }
   const velmora::RunResult run = velmora::RunWhole(work);
@@ -176,7 +156,9 @@ KnownMm WorkedExampleKnown() {
 AngleCounts WorkedExampleCounts() {
   namespace example = velmora::worked_example;
   AngleCounts counts{};
-  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = CountOf(example::kAngles[i]);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    counts[i] = std::llround(velmora::packed_angle::Seconds(example::kAngles[i]) * kPerSecond);
+  }
   return counts;
 }
 

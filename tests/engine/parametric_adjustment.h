@@ -10,12 +10,14 @@
 #include <string_view>
 
 #include "adjustment_work.h"
+#include "packed_angle.h"
 
 namespace cross_check {
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kRho = 180.0 * 3600.0 / kPi;  // arc seconds per radian
-inline constexpr std::int64_t kPerSecond = 10000;     // angles are kept in units of 0.0001"
+inline constexpr int kSecondDecimals = 4;             // angles are kept in units of 0.0001"
+inline constexpr std::int64_t kPerSecond = velmora::packed_angle::UnitsPerSecond(kSecondDecimals);
 
 struct Point {
   double x, y;  // northing, easting (metres)

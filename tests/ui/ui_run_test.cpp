@@ -12,6 +12,7 @@
 #include "application_shell.h"
 #include "control_table.h"
 #include "example_fields.h"
+#include "failure_figures.h"
 #include "failure_message.h"
 #include "fonts.h"
 #include "form1.h"
@@ -51,6 +52,24 @@ FieldTexts EngineResults(const QStringList& coordinates, const QStringList& angl
   }
   return texts;
 }
+
+// The words a failure message gives each kind.
+QString KindWords(velmora::FailureKind kind) {
+  switch (kind) {
+    case velmora::FailureKind::NotANumber:
+      return "输入的不是数值";
+    case velmora::FailureKind::DivisionByZero:
+      return "除数为零";
+    case velmora::FailureKind::Overflow:
+      return "数值溢出";
+    case velmora::FailureKind::InvalidArgument:
+      return "函数参数无效";
+  }
+  return {};
+}
+const velmora::FailureKind kKinds[] = {
+    velmora::FailureKind::NotANumber, velmora::FailureKind::DivisionByZero,
+    velmora::FailureKind::Overflow, velmora::FailureKind::InvalidArgument};
 
 // Records every change of every field, in order.
 struct WriteLog {
@@ -188,71 +207,16 @@ class RunTest : public QObject {
     QTest::addColumn<int>("anglesAsked");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("place");
-    const QStringList xy = kExampleCoordinates;
-    const auto with = [](QStringList list, int k, const QString& text) {
-      list[k] = text;
-      return list;
-    };
-    const auto angle = [&with](int i, const QString& text) {
-      return with(kExampleAngles, i - 1, text);
-    };
-    const QString notANumber = "输入的不是数值", zeroDivisor = "除数为零", overflow = "数值溢出",
-                  invalid = "函数参数无效";
-    const QStringList abp = {"44.5957", "44.5315", "45.0646", "45.0005"};
-    const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
-    row("B(3) no number") << xy << angle(3, "abc") << 3 << notANumber << "观测角 B(3)";
-    row("B(8) beyond the range") << xy << angle(8, "1E+400") << 8 << overflow << "观测角 B(8)";
-    row("pole coefficient of B(5)")
-        << xy << angle(5, "0") << 5 << zeroDivisor << "观测角 B(5) 的极条件系数";
-    row("w1 beyond the range") << xy
-                               << QStringList{"1.5E+304", "1.5E+304", "1.5E+304", "1.5E+304"} + abp
-                               << 8 << overflow << "三角形闭合差 w1";
-    row("square of w1") << xy << angle(1, "1E+200") << 8 << overflow << "三角形闭合差 w2";
-    row("square of w2") << xy << angle(5, "1E+200") << 8 << overflow << "三角形闭合差 w2";
-    const QStringList coordinates = {"A点纵座标 Xa", "A点横座标 Ya", "B点纵座标 Xb",
-                                     "B点横座标 Yb", "C点纵座标 Xc", "C点横座标 Yc"};
-    for (int k = 0; k < 6; ++k) {
-      QTest::addRow("coordinate %d no number", k + 1)
-          << with(xy, k, "x") << kExampleAngles << 8 << notANumber << coordinates[k];
+    for (const velmora::failure_figures::FailureFigure& c : velmora::failure_figures::kFailures) {
+      QStringList coordinates;
+      for (const auto text : velmora::kCoordinateTexts) {
+        coordinates << QString::fromStdString(c.known.*text);
+      }
+      // A run that stops at an angle asks no angle after it.
+      const int anglesAsked = c.place.angle != 0 ? c.place.angle : 8;
+      QTest::newRow(c.name) << coordinates << FromViews(c.angles) << anglesAsked
+                            << KindWords(c.kind) << FromView(c.placeText);
     }
-    row("known sides beyond the range")
-        << with(xy, 0, "1E+300") << kExampleAngles << 8 << overflow << "已知边长和方位角";
-    row("w(3) beyond the range") << xy
-                                 << QStringList{"1.7E+304",  "1.7E+304",  "-1.7E+304", "-1.7E+304",
-                                                "-1.7E+304", "-1.7E+304", "1.7E+304",  "1.7E+304"}
-                                 << 8 << overflow << "三角形闭合差 w(3)";
-    row("sine not positive in w(4)")
-        << xy << QStringList{"42.1745", "47.3529", "47.3613", "42.3039", "100", "-10", "45", "45"}
-        << 8 << invalid << "极条件闭合差 w(4)";
-    row("pole row beyond the range") << xy << QStringList{"3E-307", "90", "3E-307", "90"} + abp << 8
-                                     << overflow << "第二组条件方程式系数";
-    row("side coefficient beyond the range")
-        << xy << QStringList{"45", "45", "45", "45", "1E-306", "30", "60", "30"} << 8 << overflow
-        << "权函数式系数";
-    row("normal matrix beyond the range")
-        << xy << QStringList{"45", "1E-306", "45", "45", "60", "30", "60", "30"} << 8 << overflow
-        << "法方程式";
-    row("zero pivot") << QStringList{"1000.53", "2000.25", "2200", "3100", "1150", "4150"}
-                      << QStringList{"42.1750",  "47.3529", "-408.12331", "42.3039",
-                                     "44.59570", "44.5315", "180",        "45.0001"}
-                      << 8 << zeroDivisor << "单位权方位角权倒数 1/Pb";
-    const QStringList huge =
-        kExampleAngles.mid(0, 4) + QStringList{"-5.4E+303", "-5.4E+303", "90", "1.08E+304"};
-    row("correlates beyond the range") << xy << huge << 8 << overflow << "法方程式的联系数";
-    const QStringList large =
-        kExampleAngles.mid(0, 4) + QStringList{"-2E+303", "-2E+303", "90", "4E+303"};
-    row("corrections beyond the range") << xy << large << 8 << overflow << "第二组改正数";
-    row("triangle degenerate at P") << xy << QStringList{"42.1745", "1E+20",   "47.3613", "42.3039",
-                                                         "44.5957", "44.5315", "1E-100",  "45.0005"}
-                                    << 8 << zeroDivisor << "待定点座标";
-    row("mb beyond the range") << xy << with(angle(2, "3.2E+150"), 5, "3.2E+150") << 8 << overflow
-                               << "单位权测角中误差 mb";
-    row("no relative side error") << xy
-                                  << QStringList{"45", "45", "45", "180", "60", "30", "60", "30"}
-                                  << 8 << zeroDivisor << "边长相对中误差 1/m";
-    // md is formed before 1/m is shown: its overflow stops the run at 1/m.
-    row("md beyond the range") << with(xy, 2, "1E+154") << angle(1, "3.2E+150") << 8 << overflow
-                               << "边长相对中误差 1/m";
   }
 
   void everyPlaceARunReachesIsNamed() {
@@ -454,16 +418,12 @@ class RunTest : public QObject {
   void everyFailureIsNamed() {
     using velmora::FailureKind;
     using velmora::RunStep;
-    const QList<QPair<FailureKind, QString>> kinds = {
-        {FailureKind::NotANumber, "输入的不是数值"},
-        {FailureKind::DivisionByZero, "除数为零"},
-        {FailureKind::Overflow, "数值溢出"},
-        {FailureKind::InvalidArgument, "函数参数无效"}};
     QStringList places;
     for (int step = 0; step <= static_cast<int>(RunStep::Accuracy); ++step) {
       const velmora::RunFailure atStep{
           .kind = FailureKind::Overflow, .step = static_cast<RunStep>(step), .angle = 1};
-      for (const auto& [kind, words] : kinds) {
+      for (const FailureKind kind : kKinds) {
+        const QString words = KindWords(kind);
         velmora::RunFailure failure = atStep;
         failure.kind = kind;
         const QString message = FailureMessage(failure);

@@ -26,6 +26,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
+#include "packed_angle.h"
 #include "sheet_actions.h"
 
 using namespace velmora::ui;
@@ -58,12 +59,9 @@ std::optional<SheetLine> LineOf(const QList<SheetLine>& lines, const QString& ca
   return std::nullopt;
 }
 
-// Seconds of a packed D.MMSS text with any number of decimals of the seconds.
+// Seconds of a packed D.MMSS text the sheet shows.
 double PackedSeconds(const QString& packed) {
-  const qsizetype point = packed.indexOf(u'.');
-  const QString digits = packed.mid(point + 1).leftJustified(4, u'0');
-  return packed.left(point).toDouble() * 3600 + digits.left(2).toDouble() * 60 +
-         QStringLiteral("%1.%2").arg(digits.mid(2, 2), digits.mid(4)).toDouble();
+  return velmora::packed_angle::Seconds(packed.toStdString());
 }
 
 QString Run(const QString& program, const QStringList& arguments) {
