@@ -78,7 +78,7 @@ struct RunReport {
   // After a complete run: each angle's total correction, redundancy number and standardized
   // residual, and the tau test; the test is empty when mb is too small to test with.
   std::optional<AngleDiagnostics> diagnostics = std::nullopt;
-  std::optional<RunFailure> failure = std::nullopt;       // empty when the run completed
+  std::optional<RunFailure> failure = std::nullopt;  // empty when the run completed
 
   // The shown quantity, or nothing when the run did not form it.
   const ResultText* Shown(Quantity quantity) const;
