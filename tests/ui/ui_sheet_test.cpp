@@ -526,7 +526,10 @@ class SheetTest : public QObject {
     const RunRecord& record = *ActionsOf(window).record();
     const QString text = SheetTabSeparated(record);
     const QStringList rows = text.split(u'\n', Qt::SkipEmptyParts);
-    for (const QString& row : rows) QCOMPARE(row.count(u'\t'), 2);
+    for (const QString& row : rows) {
+      QCOMPARE(row.count(u'\t'), 2);
+      QVERIFY2(!row.startsWith(u'\t'), qPrintable(row));  // the page's own cells stay on the page
+    }
     QVERIFY(rows.contains(QStringLiteral("τ 检验\t%1\t").arg(verdict)));
     const velmora::AngleDiagnostics& d = *record.report.diagnostics;
     for (int i = 1; i <= 8; ++i) {
