@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "constants.h"
-
 namespace velmora {
 
 namespace {
@@ -46,12 +44,7 @@ std::optional<Matrix<kConditions, kConditions>> CholeskyFactor(
 
 Vector<8> TotalCorrections(const AdjustmentWork& work) {
   Vector<8> v{};
-  for (int i = 1; i <= 8; ++i) {
-    // Each angle of a triangle takes a quarter of its closure, with the opposite sign.
-    const double w = i <= 4 ? work.w1 : work.w2;
-    const double first = -(SecondsPerDegree * w) / 4;
-    v[i] = first + work.secondCorrection[i];
-  }
+  for (int i = 1; i <= 8; ++i) v[i] = work.firstCorrection[i] + work.secondCorrection[i];
   return v;
 }
 

@@ -49,8 +49,8 @@ struct AngleDiagnostics {
   std::optional<TauTest> test;          // none without redundancy numbers or below kLeastTestedMb
 };
 
-// The total correction of each angle in seconds: the first group's -(3600 w)/4, w = w1 for b1..b4
-// and w2 for b5..b8, plus the second group's v(i).
+// The total correction of each angle in seconds: the first group's share of its triangle's closure
+// (firstCorrection) plus the second group's v(i).
 Vector<8> TotalCorrections(const AdjustmentWork& work);
 
 // r(1..8), the diagonal of B^T (B B^T)^-1 B: B is the two triangle rows (1 on the four angles of

@@ -4,6 +4,7 @@
 
 #include "accuracy.h"
 #include "angle_conversion.h"
+#include "angle_diagnostics.h"
 #include "first_group.h"
 #include "known_sides.h"
 #include "new_point.h"
@@ -137,6 +138,7 @@ std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report
     return report.failure;
   }
   report.ellipse = ComputePointEllipse(work);
+  report.diagnostics = DiagnoseAngles(work, TotalCorrections(work));
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "adjustment_work.h"
+#include "angle_diagnostics.h"
 #include "point_ellipse.h"
 #include "result_text.h"
 #include "run_failure.h"
@@ -74,7 +75,10 @@ struct RunReport {
   std::optional<KnownSidesReport> knownSides = std::nullopt;
   std::optional<NewSidesReport> newSides = std::nullopt;  // once P is computed from A, B and C
   std::optional<PointEllipse> ellipse = std::nullopt;     // after a complete run, when finite
-  std::optional<RunFailure> failure = std::nullopt;       // empty when the run completed
+  // After a complete run: each angle's total correction, redundancy number and standardized
+  // residual, and the tau test; the test is empty when mb is too small to test with.
+  std::optional<AngleDiagnostics> diagnostics = std::nullopt;
+  std::optional<RunFailure> failure = std::nullopt;  // empty when the run completed
 
   // The shown quantity, or nothing when the run did not form it.
   const ResultText* Shown(Quantity quantity) const;

@@ -1,13 +1,9 @@
 #include "computation_sheet.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QTextDocument>
+#include <QRegularExpression>
 
 #include "angle_conversion.h"
 #include "caption_label.h"
-#include "fonts.h"
 #include "numbers.h"
 #include "quantity_table.h"
 
@@ -18,24 +14,26 @@ namespace {
 const QString kSeconds = QStringLiteral("秒");
 const QString kMillimetres = QStringLiteral("毫米");
 const QString kMetres = QStringLiteral("米");
-const QString kDegrees = QStringLiteral("度");
-const QString kNotComputed = QStringLiteral("—");
+const QString kPacked = QStringLiteral("D.MMSS");
+const QString kStopped = QStringLiteral("计算中止");
 
-// x rounded half-even to `decimals`, written as the window writes numbers.
-QString Number(double x, int decimals) {
-  return QString::fromStdString(NumberToText(RoundHalfEven(x, decimals)));
+// Packed D.MMSS with the seconds to `decimals`: 42.174498 is 42 degrees 17' 44.98".
+QString PackedAngle(double degrees, int decimals = 2) {
+  return QString::fromStdString(DegreesToPackedText(degrees, decimals));
 }
 
-// Packed D.MMSS with the seconds to 0.01": 42.174498 is 42 degrees 17' 44.98".
-QString PackedAngle(double degrees) {
-  return QString::fromStdString(DegreesToPackedText(degrees, 2));
-}
-
-// A shown quantity as a line of the sheet: its field's caption, its value as the window writes it
-// and its unit word in a column of its own.
-SheetLine Shown(const ResultText& shown) {
-  return {CaptionOf(shown.quantity), QString::fromStdString(ValueText(shown.quantity, shown.value)),
-          QString::fromUtf8(UnitWord(shown.quantity))};
+// The shown quantities of a group that the run formed, each as the window writes it.
+QList<SheetLine> ShownLines(const RunRecord& record, SheetGroup group) {
+  QList<SheetLine> lines;
+  for (const QuantityRow& row : QuantityRows()) {
+    if (row.group != group) continue;
+    if (const ResultText* shown = record.report.Shown(row.quantity)) {
+      lines << SheetLine{CaptionOf(shown->quantity),
+                         QString::fromStdString(ValueText(shown->quantity, shown->value)),
+                         QString::fromUtf8(UnitWord(shown->quantity))};
+    }
+  }
+  return lines;
 }
 
 // Vertex and the two rays of each angle, clockwise from the first to the second, as in the figure.
@@ -48,157 +46,182 @@ constexpr AngleGeometry kAngleGeometry[8] = {
     {"B", "BP", "BA"}, {"A", "AB", "AC"}, {"A", "AC", "AP"}, {"P", "PA", "PB"},
     {"P", "PB", "PC"}, {"C", "CP", "CA"}, {"C", "CA", "CB"}, {"B", "BC", "BP"}};
 
-// Xa, Ya, ... Yc: the caption of field Text1 to Text6 and the text as confirmed.
-QString CoordinateCaption(int k) {
-  return FieldCaption(QStringLiteral("Text%1").arg(k + 1).toUtf8().constData());
-}
-QString CoordinateText(const RunRecord& record, int k) {
-  return QString::fromStdString(record.report.known.*kCoordinateTexts[k]);
+// B（1） to B（8） for k = 0..7.
+QString AngleCaption(int k) {
+  return CaptionText(QStringLiteral("Label9_%1").arg(k).toUtf8().constData());
 }
 
-QString AngleCaption(int i) {
-  return CaptionText(QStringLiteral("Label9_%1").arg(i).toUtf8().constData());
+SheetSection Heading(const RunRecord& record) {
+  return {{},
+          SheetLayout::Heading,
+          {{QStringLiteral("程序"), ProgramTitle(), {}, {}, {}, SheetShows::CopyOnly},
+           {FieldCaption("Text22"), record.pointName, {}, CaptionText("Label59")},
+           {QStringLiteral("计算时间"),
+            record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            {}}}};
 }
 
-QList<SheetLine> SideLines(const QString& name, const LineReport& line) {
-  return {
-      {QStringLiteral("边长 %1").arg(name), Number(line.length, 3), kMetres},
-      {QStringLiteral("方位角 %1").arg(name), PackedAngle(line.azimuth), QStringLiteral("D.MMSS")}};
-}
-
-QList<SheetLine> EllipseLines(const PointEllipse& e) {
-  return {{QStringLiteral("纵座标中误差 mx"), Number(e.mx, 2), kMillimetres},
-          {QStringLiteral("横座标中误差 my"), Number(e.my, 2), kMillimetres},
-          {QStringLiteral("误差椭圆长半轴 a"), Number(e.a, 2), kMillimetres},
-          {QStringLiteral("误差椭圆短半轴 b"), Number(e.b, 2), kMillimetres},
-          {QStringLiteral("长半轴方位角 φ"), Number(e.bearing, 2), kDegrees}};
-}
-
-// --- HTML -------------------------------------------------------------------------------------
-
-QString Cell(const QString& text, const char* align = "left") {
-  return QStringLiteral("<td align=\"%1\">%2</td>").arg(QLatin1String(align), text.toHtmlEscaped());
-}
-
-QString Header(const QStringList& titles) {
-  QString row = QStringLiteral("<tr>");
-  for (const QString& title : titles)
-    row += QStringLiteral("<th>%1</th>").arg(title.toHtmlEscaped());
-  return row + QStringLiteral("</tr>");
-}
-
-QString Table(const QString& rows) {
-  return QStringLiteral(
-             "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
-             "style=\"border-collapse: collapse; border-color: #444;\">%1</table>")
-      .arg(rows);
-}
-
-QString Section(const char* captionControl) {
-  return QStringLiteral("<h3>%1</h3>").arg(CaptionText(captionControl).toHtmlEscaped());
-}
-QString Section(const QString& title) {
-  return QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped());
-}
-
-// Caption and value with unit, two pairs to a row.
-QString PairRows(const QList<SheetLine>& lines) {
-  QString rows;
-  for (qsizetype k = 0; k < lines.size(); k += 2) {
-    rows += QStringLiteral("<tr>");
-    for (qsizetype j = k; j < k + 2; ++j) {
-      if (j >= lines.size()) {
-        rows += QStringLiteral("<td></td><td></td>");
-        continue;
-      }
-      const SheetLine& line = lines[j];
-      const QString value = line.unit.isEmpty() ? line.value : line.value + u' ' + line.unit;
-      rows += Cell(line.caption) + Cell(value, "right");
-    }
-    rows += QStringLiteral("</tr>");
+SheetSection KnownPoints(const RunRecord& record) {
+  SheetSection section{CaptionText("Label2"), SheetLayout::Pairs};
+  for (int k = 0; k < kCoordinateCount; ++k) {
+    section.lines << SheetLine{
+        FieldCaption(QStringLiteral("Text%1").arg(k + 1).toUtf8().constData()),
+        QString::fromStdString(record.report.known.*kCoordinateTexts[k]), kMetres};
   }
-  return Table(rows);
+  return section;
 }
 
-// The shown quantities of a group of the sheet that the run formed; none when it formed none.
-QList<SheetLine> ShownLines(const RunRecord& record, SheetGroup group) {
-  QList<SheetLine> lines;
-  for (const QuantityRow& row : QuantityRows()) {
-    if (row.group != group) continue;
-    if (const ResultText* shown = record.report.Shown(row.quantity)) lines << Shown(*shown);
+// The tau test in words under the angle table, and its verdict for the copy.
+void AddTauTest(const RunRecord& record, SheetSection& section) {
+  const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
+  const TauTest* test = d && d->test ? &*d->test : nullptr;
+  QString verdict = QStringLiteral("未作");
+  QString note;
+  if (test == nullptr) {
+    const QString reason =
+        !d               ? kStopped
+        : !d->redundancy ? QStringLiteral("条件方程线性相关，多余观测分量无定义")
+                         : QStringLiteral("单位权测角中误差 mb 小于 %1 秒，改正数只是计算的舍入")
+                               .arg(FixedNumber(kLeastTestedMb, 3));
+    note = QStringLiteral("τ 检验：未作（%1）").arg(reason);
+  } else {
+    const QString largest = AngleCaption(test->largest - 1);
+    verdict = test->suspect ? AngleCaption(*test->suspect - 1) : QStringLiteral("无");
+    note = QStringLiteral(
+               "τ 检验（Pope，八个角一并检验，α0 = 5 %）：临界值 τc = %1，最大 τ = %2（%3）：%4")
+               .arg(FixedNumber(kTauCritical, 3), FixedNumber(test->tau[test->largest], 2), largest,
+                    test->suspect ? verdict + QStringLiteral(" 可疑，宜重测")
+                                  : QStringLiteral("无可疑观测"));
   }
-  return lines;
+  section.lines << SheetLine{QStringLiteral("τ 检验"), verdict, {}, {}, {}, SheetShows::CopyOnly};
+  section.notes << note;
 }
 
-QString AngleTable(const RunRecord& record) {
-  const QString headerRow =
-      Header({QStringLiteral("角"), QStringLiteral("顶点"), QStringLiteral("方向（顺时针）"),
-              QStringLiteral("观测值 D.MMSS"), QStringLiteral("第一组改正数 秒"),
-              QStringLiteral("第二组改正数 秒"), QStringLiteral("平差值 D.MMSS")});
-  QString rows = headerRow;
-  const std::vector<AngleReport>& angles = record.report.angles;
-  for (std::size_t k = 0; k < angles.size(); ++k) {
-    const AngleReport& angle = angles[k];
+SheetSection Angles(const RunRecord& record) {
+  SheetSection section{CaptionText("Label10"), SheetLayout::Table, {}, QStringLiteral("角")};
+  const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
+  for (int k = 0; k < static_cast<int>(record.report.angles.size()); ++k) {
+    const AngleReport& angle = record.report.angles[static_cast<std::size_t>(k)];
     const AngleGeometry& g = kAngleGeometry[k];
-    const auto seconds = [](const std::optional<double>& v) {
-      return v ? Number(*v, 2) : kNotComputed;
+    const QString name = AngleCaption(k);
+    const QString row = name + QStringLiteral(" b%1").arg(k + 1);
+    const auto line = [&](const QString& column, const QString& value, const QString& unit,
+                          const QString& symbol = {}) {
+      const QString caption = name + u' ' + column + (symbol.isEmpty() ? QString() : u' ' + symbol);
+      section.lines << SheetLine{caption, value, unit, row, symbol.isEmpty() ? column : symbol};
     };
-    rows += QStringLiteral("<tr>") +
-            Cell(AngleCaption(static_cast<int>(k)) + QStringLiteral(" b%1").arg(k + 1)) +
-            Cell(QString::fromUtf8(g.vertex), "center") +
-            Cell(QStringLiteral("%1 → %2").arg(QString::fromUtf8(g.from), QString::fromUtf8(g.to)),
-                 "center") +
-            Cell(QString::fromStdString(angle.observed), "right") +
-            Cell(seconds(angle.firstCorrection), "right") +
-            Cell(seconds(angle.secondCorrection), "right") +
-            Cell(angle.adjusted ? PackedAngle(*angle.adjusted) : kNotComputed, "right") +
-            QStringLiteral("</tr>");
+    section.lines << SheetLine{{},  QString::fromUtf8(g.vertex), {},
+                               row, QStringLiteral("顶点"),      SheetShows::PageOnly}
+                  << SheetLine{{},
+                               QStringLiteral("%1 → %2").arg(QString::fromUtf8(g.from),
+                                                             QString::fromUtf8(g.to)),
+                               {},
+                               row,
+                               QStringLiteral("方向（顺时针）"),
+                               SheetShows::PageOnly};
+    line(QStringLiteral("观测值"), QString::fromStdString(angle.observed), kPacked);
+    if (angle.firstCorrection) {
+      line(QStringLiteral("第一组改正数"), FixedNumber(*angle.firstCorrection, 2), kSeconds);
+    }
+    if (angle.secondCorrection) {
+      line(QStringLiteral("第二组改正数"), FixedNumber(*angle.secondCorrection, 2), kSeconds);
+    }
+    if (angle.adjusted) line(QStringLiteral("平差值"), PackedAngle(*angle.adjusted), kPacked);
+    if (d && d->redundancy) {
+      line(QStringLiteral("多余观测分量"), FixedNumber((*d->redundancy)[k + 1], 3), {},
+           QStringLiteral("r"));
+    }
+    if (d && d->test) {
+      line(QStringLiteral("标准化残差"), FixedNumber(d->test->tau[k + 1], 2), {},
+           QStringLiteral("τ"));
+      const bool suspect = d->test->suspect == k + 1;
+      section.lines << SheetLine{{},
+                                 suspect ? QStringLiteral("可疑") : QString(),
+                                 {},
+                                 row,
+                                 QStringLiteral("检验"),
+                                 SheetShows::PageOnly};
+    }
   }
-  return Table(rows);
+  AddTauTest(record, section);
+  return section;
 }
 
-QString SidesTable(const RunRecord& record) {
-  QString rows =
-      Header({QStringLiteral("边"), QStringLiteral("边长 米"), QStringLiteral("方位角 D.MMSS")});
-  const auto row = [&rows](const QString& name, const LineReport& line) {
-    rows += QStringLiteral("<tr>") + Cell(name) + Cell(Number(line.length, 3), "right") +
-            Cell(PackedAngle(line.azimuth), "right") + QStringLiteral("</tr>");
+SheetSection Shown(const RunRecord& record, const char* titleControl, SheetGroup group) {
+  return {CaptionText(titleControl), SheetLayout::Pairs, ShownLines(record, group)};
+}
+
+SheetSection Sides(const RunRecord& record) {
+  SheetSection section{
+      QStringLiteral("（边长与方位角）"), SheetLayout::Table, {}, QStringLiteral("边")};
+  const auto add = [&section](const QString& name, const QString& row, const LineReport& line) {
+    section.lines << SheetLine{QStringLiteral("边长 ") + name, FixedNumber(line.length, 3), kMetres,
+                               row, QStringLiteral("边长")}
+                  << SheetLine{QStringLiteral("方位角 ") + name, PackedAngle(line.azimuth), kPacked,
+                               row, QStringLiteral("方位角")};
+  };
+  const auto known = [](const char* name, const char* label) {
+    return QString::fromUtf8(name) + QStringLiteral("（已知） ") + CaptionText(label);
   };
   if (const auto& s = record.report.knownSides) {
-    row(QStringLiteral("AB（已知） ") + CaptionText("Label53"), s->AB);
-    row(QStringLiteral("BC（已知） ") + CaptionText("Label54"), s->BC);
-    row(QStringLiteral("AC（已知） ") + CaptionText("Label55"), s->AC);
+    add(QStringLiteral("AB"), known("AB", "Label53"), s->AB);
+    add(QStringLiteral("BC"), known("BC", "Label54"), s->BC);
+    add(QStringLiteral("AC"), known("AC", "Label55"), s->AC);
   }
   if (const auto& s = record.report.newSides) {
-    row(QStringLiteral("AP"), s->AP);
-    row(QStringLiteral("BP"), s->BP);
-    row(QStringLiteral("CP"), s->CP);
+    add(QStringLiteral("AP"), QStringLiteral("AP"), s->AP);
+    add(QStringLiteral("BP"), QStringLiteral("BP"), s->BP);
+    add(QStringLiteral("CP"), QStringLiteral("CP"), s->CP);
   }
-  return Table(rows);
+  return section;
 }
 
-QString PointTable(const RunRecord& record) {
-  QString rows = Header({QString(), CaptionText("Label38"), CaptionText("Label39")});
+// P from A, from B and from C: a row each, Xp and Yp as the window shows them.
+SheetSection NewPoint(const RunRecord& record) {
+  SheetSection section{CaptionText("Label37"), SheetLayout::Table};
   const std::pair<const char*, SheetGroup> from[] = {{"Label15", SheetGroup::FromA},
                                                      {"Label18", SheetGroup::FromB},
                                                      {"Label57", SheetGroup::FromC}};
-  bool any = false;
+  const QString columns[] = {CaptionText("Label38"), CaptionText("Label39")};
   for (const auto& [label, group] : from) {
-    // Xp and Yp, each as the window shows it.
-    const QList<SheetLine> xy = ShownLines(record, group);
-    if (xy.isEmpty()) continue;
-    any = true;
-    rows += QStringLiteral("<tr>") + Cell(CaptionText(label));
-    for (const QuantityRow& q : QuantityRows()) {
-      if (q.group != group) continue;
-      const ResultText* shown = record.report.Shown(q.quantity);
-      rows +=
-          Cell(shown ? QString::fromStdString(ValueText(q.quantity, shown->value)) : kNotComputed,
-               "right");
+    QList<SheetLine> xy = ShownLines(record, group);
+    for (qsizetype k = 0; k < xy.size(); ++k) {
+      xy[k].row = CaptionText(label);
+      xy[k].column = columns[k];
     }
-    rows += QStringLiteral("</tr>");
+    section.lines << xy;
   }
-  return any ? Table(rows) : QString();
+  return section;
+}
+
+SheetSection Ellipse(const PointEllipse& e) {
+  return {QStringLiteral("（点位误差椭圆）"),
+          SheetLayout::Pairs,
+          {{QStringLiteral("纵座标中误差 mx"), FixedNumber(e.mx, 2), kMillimetres},
+           {QStringLiteral("横座标中误差 my"), FixedNumber(e.my, 2), kMillimetres},
+           {QStringLiteral("误差椭圆长半轴 a"), FixedNumber(e.a, 2), kMillimetres},
+           {QStringLiteral("误差椭圆短半轴 b"), FixedNumber(e.b, 2), kMillimetres},
+           {QStringLiteral("长半轴方位角 φ"), PackedAngle(e.bearing, 0), kPacked}}};
+}
+
+SheetSection Ending(const RunRecord& record) {
+  if (record.failed()) {
+    return {kStopped,
+            SheetLayout::Notes,
+            {{kStopped, record.failureMessage.simplified(), {}, {}, {}, SheetShows::CopyOnly}},
+            {},
+            record.failureMessage.split(u'\n')};
+  }
+  return {{},
+          SheetLayout::Notes,
+          {},
+          {},
+          {QStringLiteral("计算：＿＿＿＿＿＿　　检查：＿＿＿＿＿＿　　日期：＿＿＿＿＿＿")}};
+}
+
+QString HtmlCell(const QString& text) {
+  return QStringLiteral("<td align=\"%1\">%2</td>")
+      .arg(QLatin1String(IsNumberText(text) ? "right" : "left"), text.toHtmlEscaped());
 }
 
 }  // namespace
@@ -207,51 +230,46 @@ QString ProgramTitle() {
   return QStringLiteral("Velmora " VELMORA_VERSION);
 }
 
-QList<SheetLine> SheetLines(const RunRecord& record) {
-  QList<SheetLine> lines;
-  lines << SheetLine{QStringLiteral("程序"), ProgramTitle(), {}}
-        << SheetLine{FieldCaption("Text22"), record.pointName, {}}
-        << SheetLine{QStringLiteral("计算时间"),
-                     record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                     {}};
-  for (int k = 0; k < kCoordinateCount; ++k) {
-    lines << SheetLine{CoordinateCaption(k), CoordinateText(record, k), kMetres};
-  }
-  for (std::size_t k = 0; k < record.report.angles.size(); ++k) {
-    const AngleReport& angle = record.report.angles[k];
-    const QString name = AngleCaption(static_cast<int>(k));
-    lines << SheetLine{name + QStringLiteral(" 观测值"), QString::fromStdString(angle.observed),
-                       QStringLiteral("D.MMSS")};
-    if (angle.firstCorrection) {
-      lines << SheetLine{name + QStringLiteral(" 第一组改正数"), Number(*angle.firstCorrection, 2),
-                         kSeconds};
+QString FixedNumber(double x, int decimals) {
+  // Adding zero turns a rounded -0 into 0.
+  return QString::number(RoundHalfEven(x, decimals) + 0.0, 'f', decimals);
+}
+
+bool IsNumberText(const QString& value) {
+  static const QRegularExpression number(
+      QStringLiteral("^(-?[0-9]+(\\.[0-9]+)?(E[-+][0-9]+)?|1/[0-9]+)$"));
+  return number.match(value).hasMatch();
+}
+
+Sheet BuildSheet(const RunRecord& record) {
+  Sheet sheet{ProgramTitle() + QStringLiteral("　计算表") +
+                  (record.failed() ? QStringLiteral("（%1）").arg(kStopped) : QString()),
+              {}};
+  const RunReport& report = record.report;
+  const SheetSection all[] = {
+      Heading(record),
+      KnownPoints(record),
+      report.angles.empty() ? SheetSection{} : Angles(record),
+      Shown(record, "Label12", SheetGroup::FirstGroup),
+      Shown(record, "Label19", SheetGroup::SecondGroup),
+      Sides(record),
+      Shown(record, "Label28", SheetGroup::Precision),
+      NewPoint(record),
+      report.ellipse ? Ellipse(*report.ellipse) : SheetSection{},
+      Ending(record),
+  };
+  for (SheetSection section : all) {
+    if (section.lines.isEmpty() && section.notes.isEmpty()) continue;
+    // What the operator typed (a pasted point name, a coordinate) may hold a tab or a line break.
+    for (SheetLine& line : section.lines) {
+      for (QString* text : {&line.caption, &line.value, &line.unit, &line.row, &line.column}) {
+        *text = WithoutControlCharacters(*text);
+      }
     }
-    if (angle.secondCorrection) {
-      lines << SheetLine{name + QStringLiteral(" 第二组改正数"), Number(*angle.secondCorrection, 2),
-                         kSeconds};
-    }
-    if (angle.adjusted) {
-      lines << SheetLine{name + QStringLiteral(" 平差值"), PackedAngle(*angle.adjusted),
-                         QStringLiteral("D.MMSS")};
-    }
+    for (QString& note : section.notes) note = WithoutControlCharacters(note);
+    sheet.sections << section;
   }
-  lines << ShownLines(record, SheetGroup::FirstGroup)
-        << ShownLines(record, SheetGroup::SecondGroup);
-  if (const auto& s = record.report.knownSides) {
-    lines << SideLines(QStringLiteral("AB"), s->AB) << SideLines(QStringLiteral("BC"), s->BC)
-          << SideLines(QStringLiteral("AC"), s->AC);
-  }
-  if (const auto& s = record.report.newSides) {
-    lines << SideLines(QStringLiteral("AP"), s->AP) << SideLines(QStringLiteral("BP"), s->BP)
-          << SideLines(QStringLiteral("CP"), s->CP);
-  }
-  lines << ShownLines(record, SheetGroup::Precision) << ShownLines(record, SheetGroup::FromA)
-        << ShownLines(record, SheetGroup::FromB) << ShownLines(record, SheetGroup::FromC);
-  if (record.report.ellipse) lines << EllipseLines(*record.report.ellipse);
-  if (record.failed()) {
-    lines << SheetLine{QStringLiteral("计算中断"), record.failureMessage.simplified(), {}};
-  }
-  return lines;
+  return sheet;
 }
 
 QString WithoutControlCharacters(QString text) {
@@ -261,11 +279,20 @@ QString WithoutControlCharacters(QString text) {
   return text;
 }
 
+QList<SheetLine> SheetLines(const RunRecord& record) {
+  QList<SheetLine> lines;
+  for (const SheetSection& section : BuildSheet(record).sections) {
+    for (const SheetLine& line : section.lines) {
+      if (line.shows != SheetShows::PageOnly) lines << line;
+    }
+  }
+  return lines;
+}
+
 QString SheetTabSeparated(const RunRecord& record) {
   QString text;
   for (const SheetLine& line : SheetLines(record)) {
-    text += WithoutControlCharacters(line.caption) + u'\t' + WithoutControlCharacters(line.value) +
-            u'\t' + WithoutControlCharacters(line.unit) + u'\n';
+    text += line.caption + u'\t' + line.value + u'\t' + line.unit + u'\n';
   }
   return text;
 }
@@ -273,82 +300,12 @@ QString SheetTabSeparated(const RunRecord& record) {
 QString SheetHtmlTable(const RunRecord& record) {
   QString rows;
   for (const SheetLine& line : SheetLines(record)) {
-    rows += QStringLiteral("<tr>") + Cell(WithoutControlCharacters(line.caption)) +
-            Cell(WithoutControlCharacters(line.value)) + Cell(WithoutControlCharacters(line.unit)) +
-            QStringLiteral("</tr>");
+    rows += QStringLiteral("<tr>") + HtmlCell(line.caption) + HtmlCell(line.value) +
+            HtmlCell(line.unit) + QStringLiteral("</tr>");
   }
-  return QStringLiteral("<html><body><table>%1</table></body></html>").arg(rows);
-}
-
-QString SheetHtml(const RunRecord& record) {
-  QString html = QStringLiteral(
-      "<html><head><style>"
-      "h2 { font-size: 14pt; margin: 0; } h3 { font-size: 10pt; margin-top: 8px; margin-bottom: "
-      "3px; }"
-      "th { background-color: #e8e8e8; font-weight: bold; } p { margin: 2px; }"
-      "</style></head><body>");
-  html +=
-      QStringLiteral("<h2 align=\"center\">%1　计算表</h2>").arg(ProgramTitle().toHtmlEscaped());
-  html += QStringLiteral("<p align=\"center\">%1 %2　　计算时间 %3</p>")
-              .arg(CaptionText("Label59").toHtmlEscaped(),
-                   WithoutControlCharacters(record.pointName).toHtmlEscaped(),
-                   record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-
-  QList<SheetLine> known;
-  for (int k = 0; k < kCoordinateCount; ++k) {
-    known << SheetLine{CoordinateCaption(k), CoordinateText(record, k), {}};
-  }
-  html += Section("Label2") + PairRows(known);
-  if (!record.report.angles.empty()) html += Section("Label10") + AngleTable(record);
-  if (const auto lines = ShownLines(record, SheetGroup::FirstGroup); !lines.isEmpty()) {
-    html += Section("Label12") + PairRows(lines);
-  }
-  if (const auto lines = ShownLines(record, SheetGroup::SecondGroup); !lines.isEmpty()) {
-    html += Section("Label19") + PairRows(lines);
-  }
-  if (record.report.knownSides)
-    html += Section(QStringLiteral("（边长与方位角）")) + SidesTable(record);
-  if (const auto lines = ShownLines(record, SheetGroup::Precision); !lines.isEmpty()) {
-    html += Section("Label28") + PairRows(lines);
-  }
-  if (const QString points = PointTable(record); !points.isEmpty()) {
-    html += Section("Label37") + points;
-  }
-  if (record.report.ellipse) {
-    html += Section(QStringLiteral("（点位误差椭圆）")) +
-            PairRows(EllipseLines(*record.report.ellipse));
-  }
-  if (record.failed()) {
-    html += QStringLiteral("<h3>计算中断</h3><p>%1</p>")
-                .arg(record.failureMessage.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
-  } else {
-    html += QStringLiteral(
-        "<p>&nbsp;</p><p>计算：＿＿＿＿＿＿　　检查：＿＿＿＿＿＿　　日期：＿＿＿＿＿＿</p>");
-  }
-  return html + QStringLiteral("</body></html>");
-}
-
-void PaintSheet(const RunRecord& record, QPagedPaintDevice& device) {
-  QTextDocument document;
-  // Latin letters and digits from a Latin face, Chinese from the CJK face: the CJK face shapes
-  // digits after a letter ("P17", "w1") with glyphs that a PDF's text layer cannot map back.
-  QFont font;
-  font.setFamilies(SheetFamilies());
-  font.setPointSizeF(9);
-  document.setDefaultFont(font);
-  document.documentLayout()->setPaintDevice(&device);
-  document.setHtml(SheetHtml(record));
-  const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-  document.setTextWidth(page.width());
-  QPainter painter(&device);
-  // A sheet taller than the page is shrunk onto it: the sheet is always one page.
-  const double height = document.size().height();
-  if (height > page.height()) {
-    const double scale = page.height() / height;
-    painter.scale(scale, scale);
-    document.setTextWidth(page.width() / scale);
-  }
-  document.drawContents(&painter);
+  return QStringLiteral(
+             "<html><head><meta charset=\"utf-8\"></head><body><table>%1</table></body></html>")
+      .arg(rows);
 }
 
 }  // namespace velmora::ui

@@ -55,6 +55,13 @@ QStringList SheetFamilies() {
   return {QStringLiteral("DejaVu Sans"), cjk.isEmpty() ? QString::fromUtf8(kSansSubstitute) : cjk};
 }
 
+QFont SheetFont(int dpi) {
+  QFont font;
+  font.setFamilies(SheetFamilies());
+  font.setPixelSize(qRound(kSheetPoints * dpi / 72));
+  return font;
+}
+
 QString InstalledFamily(const char* family) {
   // Resolved once per family and process: a font asked for by an old Windows name would go
   // through the substitution list and the fallback search again for every script it meets.

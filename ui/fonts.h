@@ -23,6 +23,15 @@ void InstallFontSubstitutes();
 // that face, the installed sans face. Registers the face on the first call.
 QStringList SheetFamilies();
 
+// The sizes of the sheet's text in points: body, section heads, the title.
+inline constexpr double kSheetPoints = 9;
+inline constexpr double kSheetSectionPoints = 10;
+inline constexpr double kSheetTitlePoints = 14;
+
+// The sheet's body font for a device of `dpi` dots per inch, sized in the device's pixels so that
+// every face of the family list, Latin and CJK, is drawn at the same size on every device.
+QFont SheetFont(int dpi);
+
 // The installed face that stands for a family the layout names: the Song face for 宋体 and
 // SimSun, the sans face for the others.
 QString InstalledFamily(const char* family);

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -117,8 +118,6 @@ bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error)
   pdf.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&pdf);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setCreator(ProgramTitle());
     writer.setTitle(QStringLiteral("计算表 %1").arg(WithoutControlCharacters(record.pointName)));
@@ -198,7 +197,7 @@ void SheetActions::Copy() {
 void SheetActions::Print() {
   if (!record_) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
+  SetSheetPage(printer);
   QPrintDialog dialog(&printer, &window_);
   if (dialog.exec() == QDialog::Accepted) PaintSheet(*record_, printer);
 }
@@ -206,8 +205,10 @@ void SheetActions::Print() {
 void SheetActions::Preview() {
   if (!record_) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
+  SetSheetPage(printer);
   QPrintPreviewDialog dialog(&printer, &window_);
+  // The whole width of the page in view, readable.
+  if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->fitToWidth();
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* device) { PaintSheet(*record_, *device); });
   dialog.exec();

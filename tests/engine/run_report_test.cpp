@@ -126,7 +126,60 @@ TEST(RunReport, AFailedRunReportsThePartsItCompleted) {
     EXPECT_EQ(report.knownSides.has_value(), c.knownSides);
     EXPECT_EQ(report.newSides.has_value(), c.newSides);
     EXPECT_FALSE(report.ellipse);
+    EXPECT_FALSE(report.diagnostics);
   }
+}
+
+// Each angle's total correction, redundancy number and standardized residual, and the tau test.
+TEST(RunReport, AngleDiagnosticsOfTheWorkedExample) {
+  AdjustmentWork work = worked_example::Work();
+  const RunReport report = RunWhole(work);
+  ASSERT_TRUE(report.diagnostics);
+  const AngleDiagnostics& d = *report.diagnostics;
+  ASSERT_TRUE(d.redundancy);
+  double sum = 0;
+  for (int i = 1; i <= 8; ++i) {
+    SCOPED_TRACE(i);
+    const AngleReport& angle = report.angles[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(d.correction[i], *angle.firstCorrection + *angle.secondCorrection);
+    EXPECT_GT((*d.redundancy)[i], 0);
+    EXPECT_LE((*d.redundancy)[i], 1 + 1e-9);  // b2 and b7 lie between known points: 1
+    sum += (*d.redundancy)[i];
+  }
+  EXPECT_NEAR(sum, 6, 1e-9);
+  ASSERT_TRUE(d.test);
+  EXPECT_EQ(d.test->largest, 8);
+  EXPECT_NEAR(d.test->tau[8], 1.64, 0.005);
+  EXPECT_NEAR(d.test->tau[3], std::abs(d.correction[3]) / (work.mb * std::sqrt((*d.redundancy)[3])),
+              1e-12);
+  EXPECT_FALSE(d.test->suspect);
+}
+
+// 30" put into one angle of the worked example at a time: the test names that angle.
+TEST(RunReport, APlantedErrorIsNamed) {
+  for (int k = 1; k <= 8; ++k) {
+    SCOPED_TRACE(k);
+    ObservedAngles observed;
+    for (int i = 1; i <= 8; ++i) {
+      const std::string text(worked_example::kAngles[static_cast<std::size_t>(i - 1)]);
+      observed[i] = i == k ? DegreesToPackedText(DmsToDegrees(text) + 30.0 / 3600, 2) : text;
+    }
+    const RunReport report = RunWhole(worked_example::Known(), observed);
+    ASSERT_FALSE(report.failure);
+    ASSERT_TRUE(report.diagnostics && report.diagnostics->test);
+    EXPECT_EQ(report.diagnostics->test->suspect, std::optional<int>(k));
+  }
+}
+
+// A figure that closes exactly has its redundancy numbers but no test.
+TEST(RunReport, NoTestWithoutScatter) {
+  ObservedAngles observed;
+  for (int i = 1; i <= 8; ++i) observed[i] = "45";
+  const RunReport report = RunWhole({"5000", "3000", "6000", "4000", "5000", "5000"}, observed);
+  ASSERT_FALSE(report.failure);
+  ASSERT_TRUE(report.diagnostics);
+  EXPECT_TRUE(report.diagnostics->redundancy);
+  EXPECT_FALSE(report.diagnostics->test);
 }
 
 }  // namespace

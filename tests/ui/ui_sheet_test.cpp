@@ -103,6 +103,34 @@ void CheckPdfText(const QString& path, const RunRecord& record) {
   QVERIFY(text.contains(QStringLiteral("点名") + kRadicalLookalikes));
 }
 
+// The extent of the text on the page of a PDF, in points: left, top, right, bottom, and the page's
+// width and height, as pdftotext -bbox gives them.
+QList<double> TextExtent(const QString& path) {
+  const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, "-"});
+  static const QRegularExpression page(
+      QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+  QList<double> extent{1e9, 1e9, 0, 0};
+  for (auto it = word.globalMatch(boxes); it.hasNext();) {
+    const auto m = it.next();
+    extent[0] = std::min(extent[0], m.captured(1).toDouble());
+    extent[1] = std::min(extent[1], m.captured(2).toDouble());
+    extent[2] = std::max(extent[2], m.captured(3).toDouble());
+    extent[3] = std::max(extent[3], m.captured(4).toDouble());
+  }
+  const auto m = page.match(boxes);
+  return extent << m.captured(1).toDouble() << m.captured(2).toDouble();
+}
+
+// The worked example with 30" added to angle `k` (1..8): 47.3613 becomes 47.3643.
+QStringList PlantedError(int k) {
+  QStringList angles = kExampleAngles;
+  const double packed = angles[k - 1].toDouble() + 0.003;
+  angles[k - 1] = QString::number(packed, 'f', 4);
+  return angles;
+}
+
 }  // namespace
 
 class SheetTest : public QObject {
@@ -172,7 +200,7 @@ class SheetTest : public QObject {
       QCOMPARE(observed, kExampleAngles[i]);
       // w1 = 6" and w2 = 3": each angle of a triangle takes a quarter of it back.
       const QString first = LineOf(lines, name + QStringLiteral(" 第一组改正数"))->value;
-      QCOMPARE(first, i < 4 ? QStringLiteral("-1.5") : QStringLiteral("-0.75"));
+      QCOMPARE(first, i < 4 ? QStringLiteral("-1.50") : QStringLiteral("-0.75"));
       const double second = LineOf(lines, name + QStringLiteral(" 第二组改正数"))->value.toDouble();
       QVERIFY(std::abs(second) > 0 && std::abs(second) < 10);
       const QString adjusted = LineOf(lines, name + QStringLiteral(" 平差值"))->value;
@@ -201,7 +229,7 @@ class SheetTest : public QObject {
     RunExample(shell);
     const QList<SheetLine> lines = SheetLines(*ActionsOf(window).record());
     // AB from (5000, 3000) to (6200, 4000): 1562.050 m at 39 48' 20.06".
-    QCOMPARE(LineOf(lines, QStringLiteral("边长 AB"))->value, QStringLiteral("1562.05"));
+    QCOMPARE(LineOf(lines, QStringLiteral("边长 AB"))->value, QStringLiteral("1562.050"));
     QCOMPARE(LineOf(lines, QStringLiteral("方位角 AB"))->value, QStringLiteral("39.482006"));
     QCOMPARE(LineOf(lines, QStringLiteral("边长 BP"))->value, QStringLiteral("2302.193"));
     // The ellipse of the worked example, as the least-squares covariance gives it (engine test).
@@ -210,7 +238,15 @@ class SheetTest : public QObject {
     QCOMPARE(LineOf(lines, QStringLiteral("误差椭圆长半轴 a"))->value, QStringLiteral("15.72"));
     QCOMPARE(LineOf(lines, QStringLiteral("误差椭圆短半轴 b"))->unit, QStringLiteral("毫米"));
     QCOMPARE(LineOf(lines, QStringLiteral("误差椭圆短半轴 b"))->value, QStringLiteral("14.95"));
-    QVERIFY(LineOf(lines, QStringLiteral("长半轴方位角 φ")).has_value());
+    // The bearing of the semi-major axis in D.MMSS to the second: 146 degrees 49' 05".
+    const auto bearing = LineOf(lines, QStringLiteral("长半轴方位角 φ"));
+    QVERIFY(bearing.has_value());
+    QCOMPARE(bearing->unit, QStringLiteral("D.MMSS"));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d{1,3}\\.\\d{4}$")).match(bearing->value).hasMatch(),
+        qPrintable(bearing->value));
+    QVERIFY(std::abs(PackedSeconds(bearing->value) / 3600 -
+                     ActionsOf(window).record()->report.ellipse->bearing) < 1.0 / 3600);
   }
 
   void failedRunSheets_data() {
@@ -250,9 +286,18 @@ class SheetTest : public QObject {
     for (const QString& caption : present) QVERIFY2(LineOf(lines, caption), qPrintable(caption));
     for (const QString& caption : absent) QVERIFY2(!LineOf(lines, caption), qPrintable(caption));
     // It ends with the message the run ended with.
-    QCOMPARE(lines.last().caption, QStringLiteral("计算中断"));
+    QCOMPARE(lines.last().caption, QStringLiteral("计算中止"));
     QCOMPARE(lines.last().value, script.messages.first().simplified());
     QVERIFY(PlainSheet(*record).trimmed().endsWith(script.messages.first().split(u'\n').last()));
+    // The heading says that the run stopped, in the message's word; the test was not made.
+    const QString plain = PlainSheet(*record);
+    const QString title = plain.trimmed().section(u'\n', 0, 0);
+    QVERIFY2(
+        title.startsWith(ProgramTitle()) && title.endsWith(QStringLiteral("计算表（计算中止）")),
+        qPrintable(title));
+    QVERIFY(!plain.contains(QStringLiteral("计算中断")));
+    QVERIFY(plain.contains(QStringLiteral("τ 检验：未作（计算中止）")));
+    QCOMPARE(LineOf(lines, QStringLiteral("τ 检验"))->value, QStringLiteral("未作"));
     QVERIFY(ActionsOf(window).copy()->isEnabled());
   }
 
@@ -351,7 +396,7 @@ class SheetTest : public QObject {
     QVERIFY(rows.contains(QStringLiteral("极条件闭合差 w(4)\t-0.92\t单位")));
     QVERIFY(rows.contains(QStringLiteral("B（1） 观测值\t42.1745\tD.MMSS")));
     QVERIFY(data->hasHtml());
-    QVERIFY(data->html().contains(QStringLiteral("<td align=\"left\">3899.98</td>")));
+    QVERIFY(data->html().contains(QStringLiteral("<td align=\"right\">3899.98</td>")));
   }
 
   void unavailableBeforeAnyRunAndWhilePrompting() {
@@ -452,6 +497,101 @@ class SheetTest : public QObject {
     actions.print()->trigger();
     QVERIFY(QFileInfo::exists(printed));
     CheckPdfText(printed, record);
+
+    // The same page both ways: A4, the text within 15 mm margins, at the same place.
+    const QList<double> fromSave = TextExtent(saved), fromPrint = TextExtent(printed);
+    QCOMPARE(fromSave.size(), 6);
+    for (qsizetype k = 0; k < 6; ++k) {
+      QVERIFY2(std::abs(fromSave[k] - fromPrint[k]) < 1,
+               qPrintable(QStringLiteral("%1: %2 %3").arg(k).arg(fromSave[k]).arg(fromPrint[k])));
+    }
+    const double margin = 15 / 25.4 * 72 - 0.5;
+    QVERIFY(std::abs(fromSave[4] - 595.3) < 1 && std::abs(fromSave[5] - 841.9) < 1);
+    QVERIFY(fromSave[0] >= margin && fromSave[1] >= margin);
+    QVERIFY(fromSave[4] - fromSave[2] >= margin && fromSave[5] - fromSave[3] >= margin);
+  }
+
+  // Each angle's r and tau, the test and its verdict: in the copy and on the page.
+  void tauTest_data() {
+    QTest::addColumn<QStringList>("angles");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("worked example") << kExampleAngles << QStringLiteral("无");
+    QTest::newRow("30 seconds in b3") << PlantedError(3) << QStringLiteral("B（3）");
+    QTest::newRow("30 seconds in b8") << PlantedError(8) << QStringLiteral("B（8）");
+  }
+
+  void tauTest() {
+    QFETCH(QStringList, angles);
+    QFETCH(QString, verdict);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, AcceptEach(kExampleCoordinates, kExamplePointName, angles));
+    PressCompute(window);
+    QVERIFY(script.messages.isEmpty());
+    const RunRecord& record = *ActionsOf(window).record();
+    const QString text = SheetTabSeparated(record);
+    const QStringList rows = text.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& row : rows) {
+      QCOMPARE(row.count(u'\t'), 2);
+      QVERIFY2(!row.startsWith(u'\t'), qPrintable(row));  // the page's own cells stay on the page
+    }
+    QVERIFY(rows.contains(QStringLiteral("τ 检验\t%1\t").arg(verdict)));
+    const velmora::AngleDiagnostics& d = *record.report.diagnostics;
+    for (int i = 1; i <= 8; ++i) {
+      const QString name = QStringLiteral("B（%1）").arg(i);
+      const auto r = LineOf(SheetLines(record), name + QStringLiteral(" 多余观测分量 r"));
+      const auto tau = LineOf(SheetLines(record), name + QStringLiteral(" 标准化残差 τ"));
+      QVERIFY(r && tau);
+      QCOMPARE(r->value, QString::number((*d.redundancy)[i], 'f', 3));
+      QCOMPARE(tau->value, QString::number(d.test->tau[i], 'f', 2));
+      QVERIFY(r->unit.isEmpty() && tau->unit.isEmpty());
+    }
+    const QString plain = PlainSheet(record);
+    QVERIFY(plain.contains(QStringLiteral("临界值 τc = 2.196")));
+    if (verdict == QStringLiteral("无")) {
+      QCOMPARE(LineOf(SheetLines(record), QStringLiteral("B（8） 标准化残差 τ"))->value,
+               QStringLiteral("1.64"));
+      QVERIFY(plain.contains(QStringLiteral("无可疑观测")));
+      QVERIFY(!plain.contains(QStringLiteral("可疑，")) &&
+              plain.count(QStringLiteral("可疑")) == 1);
+    } else {
+      // The suspect's row is marked, and only it.
+      QVERIFY(plain.contains(
+          QRegularExpression(verdict + QStringLiteral(" b\\d(\\n[^\\n]*){8}\\n可疑\\n"))));
+      QCOMPARE(plain.count(QStringLiteral("可疑")), 2);
+      QVERIFY(plain.contains(verdict + QStringLiteral(" 可疑，宜重测")));
+    }
+    // VELMORA_KEEP_PLANTED=file.pdf keeps the sheet of the planted error in b3 to look at.
+    if (verdict == QStringLiteral("B（3）") && qEnvironmentVariableIsSet("VELMORA_KEEP_PLANTED")) {
+      QString error;
+      QVERIFY(WriteSheetPdf(record, qEnvironmentVariable("VELMORA_KEEP_PLANTED"), &error));
+    }
+  }
+
+  // Numbers right-aligned in the copy's HTML and on the page, with their fixed decimals.
+  void numbersSetRight() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    RunExample(shell);
+    const RunRecord& record = *ActionsOf(window).record();
+    const QString table = SheetHtmlTable(record);
+    QVERIFY(table.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    QVERIFY(table.contains(QStringLiteral(
+        "<tr><td align=\"left\">B（1） 第一组改正数</td><td align=\"right\">-1.50</td>"
+        "<td align=\"left\">秒</td></tr>")));
+    QVERIFY(table.contains(QStringLiteral("<td align=\"right\">1/533000</td>")));
+    QVERIFY(table.contains(QStringLiteral("<td align=\"left\">P17</td>")));
+    const QString page = SheetHtml(record);
+    QVERIFY(page.contains(QStringLiteral("<td align=\"right\">-1.50</td>")));
+    QVERIFY(page.contains(QStringLiteral("<td align=\"right\">1562.050</td>")));
+    QVERIFY(page.contains(QStringLiteral("<td align=\"center\">BP → BA</td>")));
+    QVERIFY(
+        page.contains(QStringLiteral("<td align=\"right\">5000</td><td align=\"left\">米</td>")));
+    QVERIFY(page.contains(QStringLiteral("<th align=\"center\">边长 米</th>")));
+    QCOMPARE(FixedNumber(-0.001, 2), QStringLiteral("0.00"));
+    QCOMPARE(FixedNumber(14, 2), QStringLiteral("14.00"));
+    QCOMPARE(FixedNumber(2.675, 2), QStringLiteral("2.68"));
+    QVERIFY(IsNumberText(QStringLiteral("-3.22")) && !IsNumberText(QStringLiteral("B（3）")));
   }
 
   void contextMenuOutsideTheFields() {

@@ -1,0 +1,212 @@
+// The sheet's page: the sections of BuildSheet set as HTML and painted on one A4 page.
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include "computation_sheet.h"
+#include "fonts.h"
+
+namespace velmora::ui {
+
+namespace {
+
+const QString kNotComputed = QStringLiteral("—");
+// The resolution that a text layout's lengths (paddings, margins) are given in.
+constexpr double kLayoutDpi = 96;
+
+QString Cell(const QString& text, const char* align, const char* tag = "td") {
+  return QStringLiteral("<%1 align=\"%2\">%3</%1>")
+      .arg(QLatin1String(tag), QLatin1String(align), text.toHtmlEscaped());
+}
+
+QString Table(const QString& rows) {
+  return QStringLiteral(
+             "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+             "style=\"border-collapse: collapse; border-color: #444;\">%1</table>")
+      .arg(rows);
+}
+
+QString PageCaption(const SheetLine& line) {
+  return line.row.isEmpty() ? line.caption : line.row;
+}
+
+QString HeadingHtml(const SheetSection& section) {
+  QStringList parts;
+  for (const SheetLine& line : section.lines) {
+    if (line.shows != SheetShows::CopyOnly) parts << PageCaption(line) + u' ' + line.value;
+  }
+  return QStringLiteral("<p align=\"center\">%1</p>")
+      .arg(parts.join(QStringLiteral("　　")).toHtmlEscaped());
+}
+
+// Caption, value right-aligned and unit: two lines to a row.
+QString PairsHtml(const QList<SheetLine>& lines) {
+  QString rows;
+  for (qsizetype k = 0; k < lines.size(); k += 2) {
+    rows += QStringLiteral("<tr>");
+    for (qsizetype j = k; j < k + 2; ++j) {
+      if (j >= lines.size()) {
+        rows += QStringLiteral("<td></td><td></td><td></td>");
+        continue;
+      }
+      const SheetLine& line = lines[j];
+      rows += Cell(PageCaption(line), "left") + Cell(line.value, "right") + Cell(line.unit, "left");
+    }
+    rows += QStringLiteral("</tr>");
+  }
+  return Table(rows);
+}
+
+const SheetLine* Find(const QList<SheetLine>& lines, const QString& row, const QString& column) {
+  for (const SheetLine& line : lines) {
+    if (line.row == row && line.column == column) return &line;
+  }
+  return nullptr;
+}
+
+// A row per row label and a column per column name, each in the order first met; the unit in the
+// column's head; a cell the run did not reach shows a dash. A column of numbers is right-aligned.
+QString TableHtml(const SheetSection& section) {
+  QStringList rowNames, columns, heads;
+  QList<bool> numeric;
+  for (const SheetLine& line : section.lines) {
+    if (line.shows == SheetShows::CopyOnly) continue;
+    if (!rowNames.contains(line.row)) rowNames << line.row;
+    qsizetype c = columns.indexOf(line.column);
+    if (c < 0) {
+      columns << line.column;
+      heads << line.column;
+      numeric << true;
+      c = columns.size() - 1;
+    }
+    if (!line.unit.isEmpty() && heads[c] == line.column) heads[c] += u' ' + line.unit;
+    if (!line.value.isEmpty() && !IsNumberText(line.value)) numeric[c] = false;
+  }
+  QString rows = QStringLiteral("<tr>") + Cell(section.corner, "center", "th");
+  for (const QString& head : heads) rows += Cell(head, "center", "th");
+  rows += QStringLiteral("</tr>");
+  for (const QString& row : rowNames) {
+    rows += QStringLiteral("<tr>") + Cell(row, "left");
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+      const SheetLine* line = Find(section.lines, row, columns[c]);
+      rows += Cell(line ? line->value : kNotComputed, numeric[c] ? "right" : "center");
+    }
+    rows += QStringLiteral("</tr>");
+  }
+  return Table(rows);
+}
+
+QString SectionHtml(const SheetSection& section) {
+  QString html;
+  if (!section.title.isEmpty()) {
+    html += QStringLiteral("<h3>%1</h3>").arg(section.title.toHtmlEscaped());
+  }
+  switch (section.layout) {
+    case SheetLayout::Heading:
+      html += HeadingHtml(section);
+      break;
+    case SheetLayout::Pairs:
+      html += PairsHtml(section.lines);
+      break;
+    case SheetLayout::Table:
+      html += TableHtml(section);
+      break;
+    case SheetLayout::Notes:
+      break;
+  }
+  for (const QString& note : section.notes) {
+    html += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped());
+  }
+  return html;
+}
+
+bool HasCjk(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x2E80) return true;
+  }
+  return false;
+}
+
+// Sets every cell of Latin text alone lower by the difference of the faces' ascents: the CJK face
+// rises higher than the Latin one, and a line takes the ascent of the faces it draws with, so that
+// digits would otherwise stand higher than the Chinese caption beside them.
+void AlignBaselines(QTextDocument& document, int dpi) {
+  const QStringList families = SheetFamilies();
+  QFont latin = SheetFont(dpi), cjk = SheetFont(dpi);
+  latin.setFamilies({families.first()});
+  cjk.setFamilies({families.last()});
+  // The layout scales cell paddings from 96 dpi to the device, but not the fonts' pixel sizes.
+  const double drop =
+      (QFontMetricsF(cjk).ascent() - QFontMetricsF(latin).ascent()) * kLayoutDpi / dpi;
+  if (!(drop > 0)) return;
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr) continue;
+    for (int r = 0; r < table->rows(); ++r) {
+      for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        if (HasCjk(cursor.selectedText())) continue;
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setTopPadding(table->format().cellPadding() + drop);
+        table->cellAt(r, c).setFormat(format);
+      }
+    }
+  }
+}
+
+// The page for a device of `dpi` dots per inch: font sizes in its pixels.
+QString PageHtml(const RunRecord& record, int dpi) {
+  const auto pixels = [dpi](double points) { return qRound(points * dpi / 72); };
+  const Sheet sheet = BuildSheet(record);
+  QString html = QStringLiteral(
+                     "<html><head><style>"
+                     "h2 { font-size: %1px; margin: 0; } "
+                     "h3 { font-size: %2px; margin-top: 8px; margin-bottom: 3px; } "
+                     "th { background-color: #e8e8e8; font-weight: bold; } p { margin: 2px; }"
+                     "</style></head><body>")
+                     .arg(pixels(kSheetTitlePoints))
+                     .arg(pixels(kSheetSectionPoints));
+  html += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(sheet.title.toHtmlEscaped());
+  for (const SheetSection& section : sheet.sections) html += SectionHtml(section);
+  return html + QStringLiteral("</body></html>");
+}
+
+}  // namespace
+
+QString SheetHtml(const RunRecord& record) {
+  return PageHtml(record, 96);
+}
+
+void SetSheetPage(QPagedPaintDevice& device) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+}
+
+void PaintSheet(const RunRecord& record, QPagedPaintDevice& device) {
+  SetSheetPage(device);
+  const int dpi = device.logicalDpiY();
+  QTextDocument document;
+  document.setDefaultFont(SheetFont(dpi));
+  document.documentLayout()->setPaintDevice(&device);
+  document.setHtml(PageHtml(record, dpi));
+  AlignBaselines(document, dpi);
+  const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+  document.setTextWidth(page.width());
+  QPainter painter(&device);
+  // A sheet taller than the page is shrunk onto it: the sheet is always one page.
+  const double height = document.size().height();
+  if (height > page.height()) {
+    const double scale = page.height() / height;
+    painter.scale(scale, scale);
+    document.setTextWidth(page.width() / scale);
+  }
+  document.drawContents(&painter);
+}
+
+}  // namespace velmora::ui
