@@ -1,5 +1,9 @@
 #include "application_shell.h"
 
+#include <QAction>
+#include <QMenu>
+
+#include "about_box.h"
 #include "commands.h"
 #include "dialogs.h"
 #include "sheet_actions.h"
@@ -12,14 +16,34 @@ ApplicationShell::ApplicationShell()
       new SheetActions(window_, [this](const QString& message) { dialogs_->ShowMessage(message); });
   connect(this, &ApplicationShell::runStarted, actions_, &SheetActions::RunStarted);
   connect(this, &ApplicationShell::runEnded, actions_, &SheetActions::RunEnded);
+  window_.AddFileActions(
+      {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
+  // The prompts and messages of a run guard the window; 结束 says so in the menu too.
+  connect(this, &ApplicationShell::runStarted, window_.endAction(),
+          [this] { window_.endAction()->setEnabled(false); });
+  connect(this, &ApplicationShell::runEnded, window_.endAction(),
+          [this] { window_.endAction()->setEnabled(true); });
   connect(&window_, &Form1::computeRequested, this, &ApplicationShell::Compute);
   connect(&window_, &Form1::endRequested, this, [this] { EndProgram(window_); });
+  connect(&window_, &Form1::aboutRequested, this, &ApplicationShell::ShowAbout);
 }
 
 ApplicationShell::~ApplicationShell() = default;
 
 void ApplicationShell::UseScreenDialogs() {
   dialogs_ = screenDialogs_.get();
+}
+
+void ApplicationShell::ShowSuspectAngle(int angle, double tau, double criticalValue) {
+  // Numbers in the C locale's form whatever the operator's, as every text of the window.
+  window_.MarkSuspectAngle(
+      angle, QStringLiteral("B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
+                 .arg(QString::number(angle), QString::number(tau, 'f', 2),
+                      QString::number(criticalValue, 'f', 3)));
+}
+
+void ApplicationShell::ShowAbout() {
+  velmora::ui::ShowAbout(window_, AboutText(window_.fileMenu()->actions()));
 }
 
 void ApplicationShell::Compute() {
