@@ -234,7 +234,7 @@ void Form1::SetField(const QString& field, const QString& text) {
 
 void Form1::BeginRun() {
   written_.clear();
-  ClearSuspectMark();
+  ClearSuspectMark();  // the last run's verdict is not this one's
 }
 
 void Form1::MarkFieldsNotWritten() {
@@ -250,7 +250,7 @@ bool Form1::IsMarked(const QString& field) const {
 }
 
 void Form1::MarkSuspectAngle(int angle, const QString& description) {
-  ClearSuspectMark();
+  ClearSuspectMark();  // one angle at most
   const QString field = QStringLiteral("Text7_%1").arg(angle - 1);
   QLineEdit* edit = fields_.value(field);
   if (edit == nullptr) return;  // no angle of the figure
