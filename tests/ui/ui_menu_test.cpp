@@ -304,6 +304,9 @@ class MenuTest : public QObject {
     QCOMPARE(angle1->accessibleDescription(), grey);
     QVERIFY(angle1->toolTip().isEmpty());
     window.MarkSuspectAngle(1, "B（1）可疑");
+    window.SetField("Text8", "   6 秒");  // another field written: its grey goes, nothing else
+    QVERIFY(Field(window, "Text8")->toolTip().isEmpty());
+    QCOMPARE(Field(window, "Text8")->accessibleDescription(), QStringLiteral("Text8"));
     window.SetField("Text7_0", "42.1745");  // written again: the grey goes, the suspect stays
     QVERIFY(!window.IsMarked("Text7_0"));
     QCOMPARE(angle1->palette().color(QPalette::Text), QColor(Qt::black));
