@@ -1,6 +1,7 @@
 // Velmora: inserts a new point P outside the known triangle A, B, C by two-group condition
 // adjustment of eight observed angles. Apart from --help and --version, which are answered before
-// any display is needed, the window is the whole program: no files, no other options.
+// any display is needed, the window is the whole program; it writes a file only when the operator
+// saves the computation sheet.
 #include <QApplication>
 #include <QIcon>
 

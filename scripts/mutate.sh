@@ -54,13 +54,13 @@ done < <(cd "$src" && find . -path ./build -prune -o -type f -printf '%P\0')
 # read the window's tables and failure messages, the computation sheet, its saving and Qt's
 # dialogs for the window.
 # Every mutant of the window layer runs these; a few files add the tests that watch them alone.
-ui_tests="ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test"
+ui_tests="ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test ui_menu_test"
 tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
     ui/prompt_protocol.cpp) echo "$ui_tests ui_protocol_test" ;;
     ui/message_box.cpp | ui/input_box.cpp) echo "$ui_tests ui_dialogs_test" ;;
-    ui/box_placement.cpp) echo "$ui_tests ui_small_screen_test" ;;
+    ui/box_placement.cpp | ui/form1.cpp) echo "$ui_tests ui_small_screen_test" ;;
     ui/*) echo "$ui_tests" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac

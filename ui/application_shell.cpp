@@ -1,6 +1,12 @@
 #include "application_shell.h"
 
+#include <QAction>
+#include <QMenu>
+
+#include "about_box.h"
+#include "angle_diagnostics.h"
 #include "commands.h"
+#include "computation_sheet.h"
 #include "dialogs.h"
 #include "sheet_actions.h"
 
@@ -12,8 +18,16 @@ ApplicationShell::ApplicationShell()
       new SheetActions(window_, [this](const QString& message) { dialogs_->ShowMessage(message); });
   connect(this, &ApplicationShell::runStarted, actions_, &SheetActions::RunStarted);
   connect(this, &ApplicationShell::runEnded, actions_, &SheetActions::RunEnded);
+  window_.AddFileActions(
+      {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
+  // The prompts and messages of a run guard the window; 结束 says so in the menu too.
+  connect(this, &ApplicationShell::runStarted, window_.endAction(),
+          [this] { window_.endAction()->setEnabled(false); });
+  connect(this, &ApplicationShell::runEnded, window_.endAction(),
+          [this] { window_.endAction()->setEnabled(true); });
   connect(&window_, &Form1::computeRequested, this, &ApplicationShell::Compute);
   connect(&window_, &Form1::endRequested, this, [this] { EndProgram(window_); });
+  connect(&window_, &Form1::aboutRequested, this, &ApplicationShell::ShowAbout);
 }
 
 ApplicationShell::~ApplicationShell() = default;
@@ -22,10 +36,27 @@ void ApplicationShell::UseScreenDialogs() {
   dialogs_ = screenDialogs_.get();
 }
 
+void ApplicationShell::ShowSuspectAngle(int angle, double tau, double criticalValue) {
+  // Numbers in the C locale's form whatever the operator's, as every text of the window.
+  window_.MarkSuspectAngle(
+      angle, QStringLiteral("B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
+                 .arg(QString::number(angle), FixedNumber(tau, 2), FixedNumber(criticalValue, 3)));
+}
+
+void ApplicationShell::ShowAbout() {
+  velmora::ui::ShowAbout(window_, AboutText(window_.fileMenu()->actions()));
+}
+
 void ApplicationShell::Compute() {
   window_.BeginRun();
   emit runStarted();
   const RunRecord record = RunComputation(*this);
+  // A complete run whose tau test names an angle shows which one to look at first.
+  if (const auto& diagnostics = record.report.diagnostics; diagnostics && diagnostics->test) {
+    if (const auto suspect = diagnostics->test->suspect) {
+      ShowSuspectAngle(*suspect, diagnostics->test->tau[*suspect], kTauCritical);
+    }
+  }
   emit runEnded(record);
 }
 

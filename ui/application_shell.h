@@ -33,6 +33,11 @@ class ApplicationShell : public QObject, private RunScreen {
   void UseDialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
   void UseScreenDialogs();
 
+  // A complete run's tau test named `angle` (1..8) as suspect: its standardized residual `tau`
+  // exceeds `criticalValue`. Marks the angle's field with what the test found; the next run
+  // takes the mark off as it starts.
+  void ShowSuspectAngle(int angle, double tau, double criticalValue);
+
  signals:
   // A run has begun; its prompts follow.
   void runStarted();
@@ -41,6 +46,7 @@ class ApplicationShell : public QObject, private RunScreen {
 
  private:
   void Compute();
+  void ShowAbout();
 
   QString AskInput(const QString& prompt, const QString& field) override;
   void FinishPrompting() override;

@@ -1,7 +1,11 @@
 #include "form1.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -65,6 +69,9 @@ QWidget* MakeButton(QWidget* window, const Control& control) {
 
 // The text of a field that the last run, which stopped, did not write.
 const QColor kNotFromThisRun(128, 128, 128);
+// The ground of the angle that the last complete run's test names as suspect; black and grey
+// text both stay readable on it.
+const QColor kSuspectGround(255, 190, 190);
 
 }  // namespace
 
@@ -96,8 +103,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   view->viewport()->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  BuildMenuBar();
+  layout->setMenuBar(menuBar_);
   layout->addWidget(view);
-  resize(client);
+  // The menu bar comes on top of the layout's own size.
+  resize(client + QSize(0, menuBar_->sizeHint().height()));
 
   // The lines first, so that the captions lie on top of them.
   BuildDiagramLines();
@@ -161,6 +172,36 @@ void Form1::SetTabOrder() {
   }
 }
 
+void Form1::BuildMenuBar() {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("menuBar"));
+  // The bar in the desktop's colours, as every program's; the window's green is the layout's.
+  QPalette palette = menuBar_->palette();
+  palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+  menuBar_->setPalette(palette);
+  menuBar_->setAutoFillBackground(true);
+
+  fileMenu_ = menuBar_->addMenu(QStringLiteral("文件(&F)"));
+  fileMenu_->setObjectName(QStringLiteral("fileMenu"));
+  endSeparator_ = fileMenu_->addSeparator();
+  end_ = fileMenu_->addAction(QStringLiteral("结束"));
+  end_->setObjectName(QStringLiteral("endAction"));
+  end_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+  end_->setShortcutContext(Qt::WindowShortcut);
+  connect(end_, &QAction::triggered, this, &Form1::endRequested);
+
+  QMenu* help = menuBar_->addMenu(QStringLiteral("帮助(&H)"));
+  help->setObjectName(QStringLiteral("helpMenu"));
+  about_ = help->addAction(QStringLiteral("关于 Velmora"));
+  about_->setObjectName(QStringLiteral("aboutAction"));
+  connect(about_, &QAction::triggered, this, &Form1::aboutRequested);
+}
+
+void Form1::AddFileActions(const QList<QAction*>& actions) {
+  fileMenu_->insertActions(endSeparator_, actions);
+}
+
 void Form1::FitToScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
@@ -168,7 +209,9 @@ void Form1::FitToScreen() {
   // known only once the window is shown, so room is left for a usual frame.
   const QSize frameAllowance(16, 48);
   const QRect available = screen->availableGeometry();
-  const QSize room = available.size() - frameAllowance;
+  // The menu bar keeps its height; the layout below it scrolls in what is left.
+  const QSize menu(0, menuBar_->sizeHint().height());
+  const QSize room = available.size() - frameAllowance - menu;
   const QSize layout = canvas_->size();
   QSize fitted = layout.boundedTo(room);
   // A scroll bar along one side takes room from the other; widen for it where the screen allows,
@@ -176,7 +219,7 @@ void Form1::FitToScreen() {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   if (fitted.height() < layout.height()) fitted.setWidth(qMin(room.width(), fitted.width() + bar));
   if (fitted.width() < layout.width()) fitted.setHeight(qMin(room.height(), fitted.height() + bar));
-  resize(fitted);
+  resize(fitted + menu);
   if (fitted != layout) move(available.topLeft());
 }
 
@@ -186,18 +229,19 @@ void Form1::SetField(const QString& field, const QString& text) {
   edit->setText(text);
   edit->setCursorPosition(0);  // show the start of a text wider than its field
   written_.insert(field);
-  if (marked_.remove(field)) Mark(edit, false);
+  if (marked_.remove(field)) ShowMarks(edit);
 }
 
 void Form1::BeginRun() {
   written_.clear();
+  ClearSuspectMark();  // the last run's verdict is not this one's
 }
 
 void Form1::MarkFieldsNotWritten() {
   for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
     if (written_.contains(it.key()) || marked_.contains(it.key())) continue;
     marked_.insert(it.key());
-    Mark(it.value(), true);
+    ShowMarks(it.value());
   }
 }
 
@@ -205,15 +249,38 @@ bool Form1::IsMarked(const QString& field) const {
   return marked_.contains(field);
 }
 
-void Form1::Mark(QLineEdit* field, bool marked) {
-  // Only the colour of the text changes: nothing in the layout moves.
+void Form1::MarkSuspectAngle(int angle, const QString& description) {
+  ClearSuspectMark();  // one angle at most
+  const QString field = QStringLiteral("Text7_%1").arg(angle - 1);
+  QLineEdit* edit = fields_.value(field);
+  if (edit == nullptr) return;  // no angle of the figure
+  suspectField_ = field;
+  suspectDescription_ = description;
+  ShowMarks(edit);
+}
+
+void Form1::ClearSuspectMark() {
+  QLineEdit* edit = fields_.value(suspectField_);
+  suspectField_.clear();
+  suspectDescription_.clear();
+  if (edit != nullptr) ShowMarks(edit);
+}
+
+void Form1::ShowMarks(QLineEdit* field) {
+  const QString name = field->objectName();
+  const bool notFromThisRun = marked_.contains(name);
+  const bool suspect = name == suspectField_;
+  // Only colours change: nothing in the layout moves. The grey is the text's, the suspect's mark
+  // the ground's, so that either comes and goes without the other.
   QPalette palette = field->palette();
-  palette.setColor(QPalette::Text, marked ? kNotFromThisRun : QColor(Qt::black));
+  palette.setColor(QPalette::Text, notFromThisRun ? kNotFromThisRun : QColor(Qt::black));
+  palette.setColor(QPalette::Base, suspect ? kSuspectGround : QColor(Qt::white));
   field->setPalette(palette);
-  field->setAccessibleDescription(
-      marked ? QStringLiteral("%1：上次计算中止，此处不是它的结果，是更早的内容")
-                   .arg(field->objectName())
-             : field->objectName());
+  field->setToolTip(suspect ? suspectDescription_ : QString());
+  QStringList said;
+  if (suspect) said << suspectDescription_;
+  if (notFromThisRun) said << QStringLiteral("上次计算中止，此处不是它的结果，是更早的内容");
+  field->setAccessibleDescription(said.isEmpty() ? name : name + u'：' + said.join(u'；'));
 }
 
 QRect Form1::RevealField(const QString& field) {

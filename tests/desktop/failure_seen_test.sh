@@ -16,7 +16,9 @@ start_x 1280x1024
 start_wm openbox
 load_cores
 start_program "$program"
-compute_x=516 compute_y=596
+# Places in the window: the layout's twips / 15 below the menu bar.
+top=$(layout_top)
+compute_x=516 compute_y=$((596 + top))
 
 # The stream of the worked example with B(4) typed as "abc" in place of 42.3039.
 failing=()
@@ -37,6 +39,7 @@ grab() { xwd -silent -id "$window" >"$work/grab.xwd"; }
 darkest() {
   local x y w h header size bpl ncolors offset row min=765 r g b
   read -r x y w h <<<"${place[$1]}"
+  y=$((y + top))
   read -r -a header <<<"$(od -An -tu4 --endian=big -N100 -v "$work/grab.xwd" | tr -s ' \n' '  ')"
   size=${header[0]} bpl=${header[12]} ncolors=${header[19]}
   offset=$((size + ncolors * 12))

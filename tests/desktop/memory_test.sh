@@ -11,7 +11,9 @@ source "$(dirname "$0")/x_session.sh"
 start_x 1280x1024
 start_wm openbox
 start_program "$program"
-compute_x=516 compute_y=596
+# Compute in the window: its twips / 15 below the menu bar.
+top=$(layout_top)
+compute_x=516 compute_y=$((596 + top))
 runs=100 settled=20
 
 rss_kb() { awk '/^VmRSS:/{print $2}' "/proc/$program_pid/status"; }
@@ -22,7 +24,7 @@ for ((run = 1; run <= runs; run++)); do
 done
 after=$(rss_kb)
 # The last run's results, as a check that the runs were complete.
-xdotool mousemove --window "$window" 156 223 click 1
+xdotool mousemove --window "$window" 156 $((223 + top)) click 1
 check_fields 0
 stop_program
 growth=$(((after - before) * 1024 / (runs - settled)))

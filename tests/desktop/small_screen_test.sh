@@ -19,10 +19,34 @@ frame=$(xdotool getwindowgeometry --shell "$window")
 eval "$frame"  # X Y WIDTH HEIGHT of the client area
 frame_top=$(xwininfo -id "$window" -frame 2>/dev/null | awk '/Absolute upper-left Y/{print $4}')
 echo "window: ${WIDTH}x${HEIGHT} at $X,$Y (frame from y=$frame_top)"
-if ((X < 0 || Y < 0 || X + WIDTH > 1366 || Y + HEIGHT > 768)); then
+if ((X < 0 || Y < 0 || X + WIDTH > 1366 || Y + HEIGHT > 768 || frame_top < 0)); then
   echo "FAILED: the window reaches beyond the 1366 x 768 screen"
   exit 1
 fi
+
+# The menu bar, at the top of the window, is within the screen too: Alt+F opens the file menu on
+# the screen; Escape closes it and a second leaves the bar, so that the focus is back in Text1.
+xdotool key alt+f
+for _ in $(seq 250); do
+  [ "$(shown_windows)" -ge 2 ] && break
+  sleep 0.02
+done
+menu=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" | head -1)
+if [ -z "$menu" ]; then
+  echo "FAILED: Alt+F opened no menu"
+  exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$menu" | sed 's/^/MENU_/')"
+echo "file menu: ${MENU_WIDTH}x${MENU_HEIGHT} at $MENU_X,$MENU_Y"
+if ((MENU_Y < Y || MENU_Y + MENU_HEIGHT > 768)); then
+  echo "FAILED: the file menu is not below the menu bar on the screen"
+  exit 1
+fi
+xdotool key Escape Escape
+for _ in $(seq 250); do
+  [ "$(shown_windows)" -le 1 ] && break
+  sleep 0.02
+done
 
 # From Text1, the first focus, Tab reaches Compute after the 26 fields before it.
 compute_index=26

@@ -16,7 +16,9 @@ start_x 1280x1024
 start_wm "$wm"
 load_cores
 
-# Centres of Compute and Text1 in the window, in pixels (the layout's twips / 15).
+# Centres of Compute and Text1 in the window, in pixels (the layout's twips / 15, below the menu
+# bar).
+top=
 compute_x=516 compute_y=596
 text1_x=156 text1_y=223
 
@@ -24,11 +26,12 @@ failures=0
 for delay in "${delays_ms[@]}"; do
   for run in $(seq "$runs"); do
     start_program "$program"
+    [ -n "$top" ] || top=$(layout_top)
     # The click and the keys as one stream, the way a fast operator gives them.
-    xdotool mousemove --window "$window" "$compute_x" "$compute_y" click 1 \
+    xdotool mousemove --window "$window" "$compute_x" $((compute_y + top)) click 1 \
       key --delay "$delay" "${keys[@]}"
     if wait_for_run_end; then
-      xdotool mousemove --window "$window" "$text1_x" "$text1_y" click 1
+      xdotool mousemove --window "$window" "$text1_x" $((text1_y + top)) click 1
       check_fields 0
     else
       bad=("a prompt is still open")

@@ -27,6 +27,15 @@ inline const QStringList kExampleCoordinates = FromViews(worked_example::kCoordi
 inline const QString kExamplePointName = FromView(worked_example::kPointName);
 inline const QStringList kExampleAngles = FromViews(worked_example::kAngles);
 
+// The worked example with 30" added to angle `k` (1..8): 47.3613 becomes 47.3643. Every
+// example angle has seconds below 30, so the carry never reaches the minutes.
+inline QStringList PlantedError(int k) {
+  QStringList angles = kExampleAngles;
+  const double packed = angles[k - 1].toDouble() + 0.003;
+  angles[k - 1] = QString::number(packed, 'f', 4);
+  return angles;
+}
+
 // The fields of the results, in the order a run writes them (the order of Quantity).
 inline const QStringList kResultFields = {
     "Text8",  "Text9",  "Text10", "Text11", "Text12", "Text13", "Text16", "Text17", "Text15",

@@ -37,7 +37,8 @@ QString Text(const Form1& window, const char* field) {
 // A click or key that goes the way the window system delivers it, through the window, so that
 // a modal dialog blocks it as it would block the operator's.
 void ClickThroughWindow(Form1& window, const char* button) {
-  const QPoint centre = window.findChild<QWidget*>(button)->geometry().center();
+  const QWidget* widget = window.findChild<QWidget*>(button);
+  const QPoint centre = widget->mapTo(&window, widget->rect().center());  // below the menu bar
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 

@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 
 #include "application_shell.h"
@@ -205,7 +207,9 @@ class LayoutTest : public QObject {
   void windowShowsTheWholeClientArea() {
     Form1 window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora"));
-    QCOMPARE(window.size(), QSize(985, 609));  // 14775 x 9135 twips
+    // 14775 x 9135 twips below the menu bar.
+    const int bar = window.menuBar()->sizeHint().height();
+    QCOMPARE(window.size(), QSize(985, 609 + bar));
     // The layout keeps that size whatever the window's, and holds every control.
     auto* layout = window.findChild<QWidget*>("layout");
     QCOMPARE(layout->size(), QSize(985, 609));
@@ -220,7 +224,8 @@ class LayoutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* view = window.findChild<QScrollArea*>();
     QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
-    QCOMPARE(layout->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
+    QCOMPARE(layout->mapTo(&window, QPoint(0, 0)), QPoint(0, bar));
+    QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 985, bar));
   }
 
   // On a screen smaller than the layout (the offscreen screen is 800 x 600) the window opens
@@ -236,7 +241,15 @@ class LayoutTest : public QObject {
     const QRect available = window.screen()->availableGeometry();
     QVERIFY2(available.width() < 985 || available.height() < 609, "the screen is not small");
     QVERIFY(available.contains(window.geometry()));
+    // Cut in width only (the offscreen screen is 800 pixels wide), the window takes the screen's
+    // free width but room for a usual frame, and the layout's height with a scroll bar under it
+    // and the menu bar, which keeps its height, above it.
+    const int bar = window.menuBar()->sizeHint().height();
+    const int extent = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QCOMPARE(window.size(), QSize(available.width() - 16, 609 + extent + bar));
+    QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, window.width(), bar));
     auto* view = window.findChild<QScrollArea*>();
+    QCOMPARE(view->geometry(), QRect(0, bar, window.width(), window.height() - bar));
     QVERIFY(view->verticalScrollBar()->isVisible() || view->horizontalScrollBar()->isVisible());
     auto* compute = window.findChild<QPushButton*>("Command1");
     view->ensureWidgetVisible(compute);
@@ -248,7 +261,8 @@ class LayoutTest : public QObject {
     QCOMPARE(script.seen.first().prompt, CoordinateInput(1).first);
   }
 
-  // A window larger than the layout keeps the layout whole and in its middle.
+  // A window larger than the layout keeps the layout whole and in the middle of what lies below
+  // the menu bar.
   void largeWindowCentresTheLayout() {
     Form1 window;
     window.resize(1200, 800);
@@ -256,17 +270,21 @@ class LayoutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* layout = window.findChild<QWidget*>("layout");
     QCOMPARE(layout->size(), QSize(985, 609));
-    const QPoint topLeft = layout->mapTo(&window, QPoint(0, 0));
-    const QPoint margin(1200 - 985 - topLeft.x(), 800 - 609 - topLeft.y());  // right, bottom
+    const int bar = window.menuBar()->height();
+    QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 1200, bar));
+    // Left, and top below the bar.
+    const QPoint topLeft = layout->mapTo(&window, QPoint(0, 0)) - QPoint(0, bar);
+    const QPoint margin(1200 - 985 - topLeft.x(), 800 - bar - 609 - topLeft.y());  // right, bottom
     QVERIFY(qAbs(margin.x() - topLeft.x()) <= 1 && qAbs(margin.y() - topLeft.y()) <= 1);
-    QCOMPARE(window.grab().toImage().pixelColor(5, 5), QColor(192, 255, 192));
+    QCOMPARE(window.grab().toImage().pixelColor(5, bar + 5), QColor(192, 255, 192));
   }
 
   void coloursOfWindowFieldsAndButtons() {
     Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage image = window.grab().toImage();
+    // In the layout's own pixels, below the menu bar.
+    const QImage image = window.findChild<QWidget*>("layout")->grab().toImage();
     // A point of bare window between the columns.
     QCOMPARE(image.pixelColor(5, 5), QColor(192, 255, 192));
     // The inside of a field, clear of its frame, and the middle of a button below its caption.
@@ -288,7 +306,8 @@ class LayoutTest : public QObject {
     Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage image = window.grab().toImage();
+    // In the layout's own pixels, below the menu bar.
+    const QImage image = window.findChild<QWidget*>("layout")->grab().toImage();
     const auto lines = window.findChildren<LineWidget*>();
     QCOMPARE(lines.size(), 6);
     struct Expected {

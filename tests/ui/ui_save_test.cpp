@@ -79,8 +79,21 @@ class ModalAnswers : public QObject {
       return;
     }
     // Later, and not from this timer: an answer that opens a dialog of its own (the question to
-    // replace a file) waits in it, and this timer must go on polling meanwhile.
-    QTimer::singleShot(0, modal, [handler = handlers_[answered++], modal] { handler(modal); });
+    // replace a file) waits in it, and this timer must go on polling meanwhile. A dialog seen in
+    // the moment between a question closing and the dialog under it closing too (a busy machine
+    // lets the timer in there) is not answered: it is gone by then.
+    QTimer::singleShot(0, modal, [this, modal] {
+      if (!modal->isVisible()) {
+        last_ = nullptr;
+        return;
+      }
+      if (answered >= handlers_.size()) {
+        problems << QStringLiteral("unexpected dialog: ") + modal->metaObject()->className();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        return;
+      }
+      handlers_[answered++](modal);
+    });
   }
   QList<std::function<void(QWidget*)>> handlers_;
   QTimer poll_;

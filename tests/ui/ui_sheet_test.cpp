@@ -123,14 +123,6 @@ QList<double> TextExtent(const QString& path) {
   return extent << m.captured(1).toDouble() << m.captured(2).toDouble();
 }
 
-// The worked example with 30" added to angle `k` (1..8): 47.3613 becomes 47.3643.
-QStringList PlantedError(int k) {
-  QStringList angles = kExampleAngles;
-  const double packed = angles[k - 1].toDouble() + 0.003;
-  angles[k - 1] = QString::number(packed, 'f', 4);
-  return angles;
-}
-
 }  // namespace
 
 class SheetTest : public QObject {

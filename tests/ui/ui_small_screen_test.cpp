@@ -1,6 +1,7 @@
 // The input box on an 800 x 600 screen (the offscreen platform configured so): it stays within the
 // screen and clear of the field whose value it asks about, at every prompt of a run; and the rule
 // that places it, case by case.
+#include <QMenuBar>
 #include <QScreen>
 #include <QtTest>
 
@@ -63,6 +64,11 @@ class SmallScreenTest : public QObject {
     window.FitToScreen();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Cut in both directions, the window takes the free area but room for a usual frame, the menu
+    // bar at its top in its full height.
+    QCOMPARE(window.size(), available.size() - QSize(16, 48));
+    const int bar = window.menuBar()->sizeHint().height();
+    QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, window.width(), bar));
     QStringList problems;
     const auto check = [&](const QString& field) {
       return [&problems, &window, available, field](QWidget* box) {

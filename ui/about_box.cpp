@@ -1,0 +1,44 @@
+#include "about_box.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMessageBox>
+
+#include "computation_sheet.h"
+
+namespace velmora::ui {
+
+namespace {
+
+QString Row(const QString& what, const QString& keys) {
+  return QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
+      .arg(what.toHtmlEscaped(), keys.toHtmlEscaped());
+}
+
+}  // namespace
+
+QString AboutText(const QList<QAction*>& actions) {
+  QString rows;
+  for (const QAction* action : actions) {
+    if (action->shortcut().isEmpty()) continue;
+    QString what = action->text();
+    if (what.endsWith(u'…')) what.chop(1);  // the dots say a dialog follows, not part of the name
+    rows += Row(what, action->shortcut().toString(QKeySequence::NativeText));
+  }
+  rows += Row(QStringLiteral("文件菜单"), QStringLiteral("Alt+F"));
+  rows += Row(QStringLiteral("帮助菜单"), QStringLiteral("Alt+H"));
+  return QStringLiteral(
+             "<h3>%1</h3>"
+             "<p>在已知三角形 ABC 之外插入新点 P：八个观测角按两组条件平差，"
+             "给出闭合差、权倒数、精度与 P 的坐标，并可打印、复制或保存计算表。</p>"
+             "<p>许可证：MIT</p>"
+             "<p>快捷键（计算表的操作也可在窗口空白处单击右键打开）：</p>"
+             "<table>%2</table>")
+      .arg(ProgramTitle().toHtmlEscaped(), rows);
+}
+
+void ShowAbout(QWidget& owner, const QString& text) {
+  QMessageBox::about(&owner, QStringLiteral("Velmora"), text);
+}
+
+}  // namespace velmora::ui

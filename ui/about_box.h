@@ -1,0 +1,20 @@
+// 关于 Velmora: the program's name, version and licence, and the keys of its commands, read from
+// the actions themselves so that the box never names a key the window does not answer.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace velmora::ui {
+
+// The box's text (rich text): name and version, what the program does, its licence, and a table
+// of `actions` that have a key with that key, then the menus' Alt keys.
+QString AboutText(const QList<QAction*>& actions);
+
+// Shows `text` in the program's about box over `owner`, titled "Velmora", until it is closed.
+void ShowAbout(QWidget& owner, const QString& text);
+
+}  // namespace velmora::ui
