@@ -188,6 +188,7 @@ SheetSection NewPoint(const RunRecord& record) {
     for (qsizetype k = 0; k < xy.size(); ++k) {
       xy[k].row = CaptionText(label);
       xy[k].column = columns[k];
+      xy[k].unit = kMetres;  // the window shows P's coordinates bare; the sheet names the unit
     }
     section.lines << xy;
   }

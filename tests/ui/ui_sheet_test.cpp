@@ -383,7 +383,7 @@ class SheetTest : public QObject {
     QCOMPARE(data->text(), SheetTabSeparated(*ActionsOf(window).record()));
     const QStringList rows = data->text().split(u'\n', Qt::SkipEmptyParts);
     for (const QString& row : rows) QCOMPARE(row.count(u'\t'), 2);
-    QVERIFY(rows.contains(QStringLiteral("由A点推算待定点的座标 纵座标 Xp\t3899.98\t")));
+    QVERIFY(rows.contains(QStringLiteral("由A点推算待定点的座标 纵座标 Xp\t3899.98\t米")));
     QVERIFY(rows.contains(QStringLiteral("单位权测角中误差 mb\t2.78\t秒")));
     QVERIFY(rows.contains(QStringLiteral("极条件闭合差 w(4)\t-0.92\t单位")));
     QVERIFY(rows.contains(QStringLiteral("B（1） 观测值\t42.1745\tD.MMSS")));
