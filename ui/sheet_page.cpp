@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
 
 #include "computation_sheet.h"
 #include "fonts.h"
@@ -18,9 +19,31 @@ const QString kNotComputed = QStringLiteral("—");
 // The resolution that a text layout's lengths (paddings, margins) are given in.
 constexpr double kLayoutDpi = 96;
 
+bool IsCjk(QChar c) {
+  return c.unicode() >= 0x2E80;
+}
+
+// The text escaped for the page, each run of Chinese set in the CJK face by name. Left to font
+// fallback, the print preview would draw it scaled for the screen rather than the printer: at
+// three quarters of its size, and lower than the Latin text beside it.
+QString Html(const QString& text) {
+  static const QString cjkRun =
+      QStringLiteral("<span style=\"font-family:'%1'\">%2</span>").arg(SheetFamilies().last());
+  QString html;
+  for (qsizetype start = 0; start < text.size();) {
+    const bool cjk = IsCjk(text[start]);
+    qsizetype end = start;
+    while (end < text.size() && IsCjk(text[end]) == cjk) ++end;
+    const QString run = text.mid(start, end - start).toHtmlEscaped();
+    html += cjk ? cjkRun.arg(run) : run;
+    start = end;
+  }
+  return html;
+}
+
 QString Cell(const QString& text, const char* align, const char* tag = "td") {
   return QStringLiteral("<%1 align=\"%2\">%3</%1>")
-      .arg(QLatin1String(tag), QLatin1String(align), text.toHtmlEscaped());
+      .arg(QLatin1String(tag), QLatin1String(align), Html(text));
 }
 
 QString Table(const QString& rows) {
@@ -39,8 +62,7 @@ QString HeadingHtml(const SheetSection& section) {
   for (const SheetLine& line : section.lines) {
     if (line.shows != SheetShows::CopyOnly) parts << PageCaption(line) + u' ' + line.value;
   }
-  return QStringLiteral("<p align=\"center\">%1</p>")
-      .arg(parts.join(QStringLiteral("　　")).toHtmlEscaped());
+  return QStringLiteral("<p align=\"center\">%1</p>").arg(Html(parts.join(QStringLiteral("　　"))));
 }
 
 // Caption, value right-aligned and unit: two lines to a row.
@@ -103,7 +125,7 @@ QString TableHtml(const SheetSection& section) {
 QString SectionHtml(const SheetSection& section) {
   QString html;
   if (!section.title.isEmpty()) {
-    html += QStringLiteral("<h3>%1</h3>").arg(section.title.toHtmlEscaped());
+    html += QStringLiteral("<h3>%1</h3>").arg(Html(section.title));
   }
   switch (section.layout) {
     case SheetLayout::Heading:
@@ -119,16 +141,13 @@ QString SectionHtml(const SheetSection& section) {
       break;
   }
   for (const QString& note : section.notes) {
-    html += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>").arg(Html(note));
   }
   return html;
 }
 
 bool HasCjk(const QString& text) {
-  for (const QChar c : text) {
-    if (c.unicode() >= 0x2E80) return true;
-  }
-  return false;
+  return std::any_of(text.cbegin(), text.cend(), IsCjk);
 }
 
 // Sets every cell of Latin text alone lower by the difference of the faces' ascents: the CJK face
@@ -172,7 +191,7 @@ QString PageHtml(const RunRecord& record, int dpi) {
                      "</style></head><body>")
                      .arg(pixels(kSheetTitlePoints))
                      .arg(pixels(kSheetSectionPoints));
-  html += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(sheet.title.toHtmlEscaped());
+  html += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(Html(sheet.title));
   for (const SheetSection& section : sheet.sections) html += SectionHtml(section);
   return html + QStringLiteral("</body></html>");
 }

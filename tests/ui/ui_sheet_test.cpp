@@ -573,7 +573,14 @@ class SheetTest : public QObject {
         "<td align=\"left\">秒</td></tr>")));
     QVERIFY(table.contains(QStringLiteral("<td align=\"right\">1/533000</td>")));
     QVERIFY(table.contains(QStringLiteral("<td align=\"left\">P17</td>")));
-    const QString page = SheetHtml(record);
+    const QString marked = SheetHtml(record);
+    // Chinese is set in the CJK face by name, never left to font fallback (which the print
+    // preview scales for the screen): here the unit word of a coordinate.
+    QVERIFY(marked.contains(
+        QStringLiteral("<td align=\"left\"><span style=\"font-family:'%1'\">米</span></td>")
+            .arg(SheetFamilies().last())));
+    const QString page =
+        QString(marked).remove(QRegularExpression(QStringLiteral("</?span[^>]*>")));
     QVERIFY(page.contains(QStringLiteral("<td align=\"right\">-1.50</td>")));
     QVERIFY(page.contains(QStringLiteral("<td align=\"right\">1562.050</td>")));
     QVERIFY(page.contains(QStringLiteral("<td align=\"center\">BP → BA</td>")));

@@ -4,10 +4,12 @@ every glyph reached from exactly one code point.
 
 A PDF writer recovers the text of a glyph from the font's character map, and where a glyph is
 reached from several code points it names the lowest: 米 and the Kangxi radical ⽶ are one glyph, so
-a sheet saying 毫米 would be copied out as 毫⽶. Here each shared glyph keeps one code point, the
-unified ideograph where there is one (the character a keyboard types), otherwise the highest; the
-code points taken away are drawn from another face. All glyphs, tables and layout rules stay, so
-a point name in any script the face covers is still drawn in it.
+a sheet saying 毫米 would be copied out as 毫⽶. Here a glyph shared with a unified ideograph keeps
+only that ideograph (the character a keyboard types); the radicals and compatibility ideographs
+taken away are drawn from another face. Glyphs shared among other code points (a digit and its
+mathematical twin, a blank and the no-break blank) keep them all: the lowest, which the PDF names,
+is the one typed. All glyphs, tables and layout rules stay, so a point name in any script the face
+covers is still drawn in it.
 
     make_sheet_face.py COLLECTION.ttc "Noto Sans CJK SC" "Velmora Sans CJK SC" OUT.otf
 """
@@ -23,20 +25,17 @@ def is_unified_ideograph(cp):
             or (0x20000 <= cp <= 0x3FFFF and not 0x2F800 <= cp <= 0x2FA1F))
 
 
-def kept_code_point(code_points):
-    unified = [cp for cp in code_points if is_unified_ideograph(cp)]
-    return max(unified or code_points)
-
-
 def one_code_point_per_glyph(cmap):
-    """The code points to drop from a {code point: glyph} map so that no glyph has two."""
+    """The code points to drop from a {code point: glyph} map so that no glyph of a unified
+    ideograph is reached from another code point."""
     by_glyph = defaultdict(list)
     for cp, glyph in cmap.items():
         by_glyph[glyph].append(cp)
     dropped = set()
     for code_points in by_glyph.values():
-        if len(code_points) > 1:
-            kept = kept_code_point(code_points)
+        unified = [cp for cp in code_points if is_unified_ideograph(cp)]
+        if unified and len(code_points) > 1:
+            kept = max(unified)
             dropped.update(cp for cp in code_points if cp != kept)
     return dropped
 
