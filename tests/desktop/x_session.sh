@@ -14,9 +14,11 @@ for tool in Xvfb xdotool xclip xprop; do
   command -v "$tool" >/dev/null || { echo "missing: $tool"; exit 1; }
 done
 
-# start_x WIDTHxHEIGHT: a display of its own; the server writes the number it chose.
+# start_x WIDTHxHEIGHT: a display of its own; the server writes the number it chose. -noreset:
+# without a window manager the program is the server's only client, and a server that resets when
+# it goes refuses the next program for a moment ("could not connect to display").
 start_x() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   export DISPLAY=":$(cat "$work/display")"
