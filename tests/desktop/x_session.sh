@@ -85,17 +85,21 @@ start_program() {
 # The layout's top in the window, in pixels: the height of the menu bar above it. The first row
 # whose pixel 5 in from the left has the window's green; the places of the layout's controls in
 # the window are their twips / 15 plus this.
+# A window just shown may not have painted yet on a loaded machine: grabbed again until it has.
 layout_top() {
   local grab=$work/layout.xwd header offset bytes row
-  xwd -silent -id "$window" >"$grab"
-  read -r -a header <<<"$(od -An -tu4 --endian=big -N100 -v "$grab" | tr -s ' \n' '  ')"
-  offset=$((header[0] + header[19] * 12)) bytes=$((header[11] / 8))
-  for ((row = 0; row < header[5]; row++)); do
-    if [ "$(od -An -tx1 -v -j $((offset + row * header[12] + 5 * bytes)) -N 3 "$grab" |
-      tr -d ' \n')" = c0ffc0 ]; then
-      echo "$row"
-      return 0
-    fi
+  for _ in $(seq 30); do
+    xwd -silent -id "$window" >"$grab"
+    read -r -a header <<<"$(od -An -tu4 --endian=big -N100 -v "$grab" | tr -s ' \n' '  ')"
+    offset=$((header[0] + header[19] * 12)) bytes=$((header[11] / 8))
+    for ((row = 0; row < header[5]; row++)); do
+      if [ "$(od -An -tx1 -v -j $((offset + row * header[12] + 5 * bytes)) -N 3 "$grab" |
+        tr -d ' \n')" = c0ffc0 ]; then
+        echo "$row"
+        return 0
+      fi
+    done
+    sleep 0.1
   done
   echo "the window shows no green" >&2
   return 1
