@@ -58,9 +58,9 @@ ui_tests="ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test
 tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
-    ui/prompt_protocol.cpp) echo "$ui_tests ui_protocol_test" ;;
-    ui/message_box.cpp | ui/input_box.cpp) echo "$ui_tests ui_dialogs_test" ;;
-    ui/box_placement.cpp | ui/form1.cpp) echo "$ui_tests ui_small_screen_test" ;;
+    ui/prompt_protocol.cpp) echo "ui_protocol_test $ui_tests" ;;
+    ui/message_box.cpp | ui/input_box.cpp) echo "ui_dialogs_test $ui_tests" ;;
+    ui/box_placement.cpp | ui/form1.cpp) echo "ui_small_screen_test $ui_tests" ;;
     ui/*) echo "$ui_tests" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac
@@ -80,11 +80,10 @@ build_tests() {
   cmake --build "$build" -j "$jobs" --target "$@" >"$out" 2>&1
 }
 
-# Runs the given test programs; true when all pass.
+# Runs the given test programs, their output appended to the log; true when all pass.
 run_tests() {
   local out=$1 t
   shift
-  : >"$out"
   for t in "$@"; do
     # In a subshell that outlives the test, so that the shell's word of a crash goes to the log.
     local platform=offscreen
@@ -105,6 +104,7 @@ build_tests "$log/baseline-build.log" "${all_tests[@]}" || {
   echo "mutate: the unmutated tree does not build"
   exit 1
 }
+: >"$log/baseline-tests.log"
 run_tests "$log/baseline-tests.log" "${all_tests[@]}" || {
   tail -40 "$log/baseline-tests.log"
   echo "mutate: the tests fail without any mutant"
@@ -166,16 +166,28 @@ for n in "${!files[@]}"; do
   fi
   read -r -a tests <<<"$(tests_for "$file")"
   printf '%s%s' "${original/"$from"/"$to"}" >"$src/$file"
-  if ! build_tests "$log/mutant-$((n + 1)).log" "${tests[@]}"; then
-    verdict="DOES NOT BUILD"
-    problems+=("$label: does not build (build/mutate/log/mutant-$((n + 1)).log)")
-  elif run_tests "$log/mutant-$((n + 1)).log" "${tests[@]}"; then
-    verdict="SURVIVED"
-    problems+=("$label: survived")
-  else
-    verdict="killed"
-    killed=$((killed + 1))
-  fi
+  # One test program at a time, built and run, until one fails: a window mutant then costs one
+  # link and one test run instead of all of them, and a survivor still meets every test.
+  mutant_log=$log/mutant-$((n + 1)).log
+  : >"$mutant_log"
+  verdict="SURVIVED"
+  for t in "${tests[@]}"; do
+    if ! build_tests "$mutant_log.build" "$t"; then
+      cat "$mutant_log.build" >>"$mutant_log"
+      verdict="DOES NOT BUILD"
+      break
+    fi
+    if ! run_tests "$mutant_log" "$t"; then
+      verdict="killed"
+      break
+    fi
+  done
+  rm -f "$mutant_log.build"
+  case $verdict in
+    killed) killed=$((killed + 1)) ;;
+    SURVIVED) problems+=("$label: survived") ;;
+    *) problems+=("$label: does not build (build/mutate/log/mutant-$((n + 1)).log)") ;;
+  esac
   # Restored with a new time stamp, so that the next build compiles the original again.
   printf '%s' "$original" >"$src/$file"
   echo "$label: $verdict"
