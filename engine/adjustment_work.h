@@ -52,8 +52,11 @@ inline constexpr std::string KnownPoints::*kCoordinateTexts[kCoordinateCount] = 
     &KnownPoints::Xa, &KnownPoints::Ya, &KnownPoints::Xb,
     &KnownPoints::Yb, &KnownPoints::Xc, &KnownPoints::Yc};
 
+// The observed angles b1 to b8.
+inline constexpr int kAngleCount = 8;
+
 // The eight confirmed angle texts in packed D.MMSS notation, index 1 to 8 (element 0 unused).
-using ObservedAngles = std::array<std::string, 9>;
+using ObservedAngles = std::array<std::string, kAngleCount + 1>;
 
 template <int N>
 using Vector = std::array<double, N + 1>;  // elements 1..N; element 0 unused

@@ -20,11 +20,12 @@ ApplicationShell::ApplicationShell()
   connect(this, &ApplicationShell::runEnded, actions_, &SheetActions::RunEnded);
   window_.AddFileActions(
       {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
-  // The prompts and messages of a run guard the window; 结束 says so in the menu too.
-  connect(this, &ApplicationShell::runStarted, window_.endAction(),
-          [this] { window_.endAction()->setEnabled(false); });
-  connect(this, &ApplicationShell::runEnded, window_.endAction(),
-          [this] { window_.endAction()->setEnabled(true); });
+  // The prompts and messages of a run guard the window; 计算 and 结束 say so in the menu too.
+  for (QAction* command : {window_.computeAction(), window_.endAction()}) {
+    connect(this, &ApplicationShell::runStarted, command,
+            [command] { command->setEnabled(false); });
+    connect(this, &ApplicationShell::runEnded, command, [command] { command->setEnabled(true); });
+  }
   connect(&window_, &Form1::computeRequested, this, &ApplicationShell::Compute);
   connect(&window_, &Form1::endRequested, this, [this] { EndProgram(window_); });
   connect(&window_, &Form1::aboutRequested, this, &ApplicationShell::ShowAbout);
@@ -39,8 +40,9 @@ void ApplicationShell::UseScreenDialogs() {
 void ApplicationShell::ShowSuspectAngle(int angle, double tau, double criticalValue) {
   // Numbers in the C locale's form whatever the operator's, as every text of the window.
   window_.MarkSuspectAngle(
-      angle, QStringLiteral("B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
-                 .arg(QString::number(angle), FixedNumber(tau, 2), FixedNumber(criticalValue, 3)));
+      AngleInput(angle),
+      QStringLiteral("B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
+          .arg(QString::number(angle), FixedNumber(tau, 2), FixedNumber(criticalValue, 3)));
 }
 
 void ApplicationShell::ShowAbout() {
@@ -60,15 +62,15 @@ void ApplicationShell::Compute() {
   emit runEnded(record);
 }
 
-QString ApplicationShell::AskInput(const QString& prompt, const QString& field) {
-  return dialogs_->AskInput(prompt, window_.RevealField(field));
+QString ApplicationShell::AskInput(const QString& prompt, Input input) {
+  return dialogs_->AskInput(prompt, window_.RevealField(input));
 }
 
 void ApplicationShell::FinishPrompting() {
   dialogs_->FinishPrompting();
 }
 
-void ApplicationShell::SetField(const QString& field, const QString& text) {
+void ApplicationShell::SetField(const Field& field, const QString& text) {
   window_.SetField(field, text);
 }
 

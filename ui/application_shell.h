@@ -48,9 +48,9 @@ class ApplicationShell : public QObject, private RunScreen {
   void Compute();
   void ShowAbout();
 
-  QString AskInput(const QString& prompt, const QString& field) override;
+  QString AskInput(const QString& prompt, Input input) override;
   void FinishPrompting() override;
-  void SetField(const QString& field, const QString& text) override;
+  void SetField(const Field& field, const QString& text) override;
   void ShowFailure(const QString& message) override;
 
   Form1 window_;

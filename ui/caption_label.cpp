@@ -5,21 +5,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include "control_table.h"
-
 namespace velmora::ui {
-
-QString CaptionText(const char* control) {
-  return QString::fromUtf8(FindControl(control)->caption).simplified();
-}
-
-QString FieldCaption(const char* field) {
-  QStringList parts;
-  for (const char* label : FindControl(field)->labelledBy) {
-    if (label != nullptr) parts << CaptionText(label);
-  }
-  return parts.join(QLatin1Char(' '));
-}
 
 namespace {
 

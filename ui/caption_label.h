@@ -14,13 +14,6 @@
 
 namespace velmora::ui {
 
-// The caption of a control, blanks collapsed ("A点 纵座标Xa", "B（1）").
-QString CaptionText(const char* control);
-
-// The captions beside a field, in reading order, as one name ("三角形闭合差 w1"): what a screen
-// reader speaks for the field and what the computation sheet calls its value.
-QString FieldCaption(const char* field);
-
 struct CaptionLine {
   QString text;
   qreal baseline;  // pixels from the top of the label

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "angle_conversion.h"
-#include "caption_label.h"
+#include "captions.h"
 #include "numbers.h"
 #include "quantity_table.h"
 
@@ -42,31 +42,31 @@ struct AngleGeometry {
   const char* from;
   const char* to;
 };
-constexpr AngleGeometry kAngleGeometry[8] = {
+constexpr AngleGeometry kAngleGeometry[kAngleCount] = {
     {"B", "BP", "BA"}, {"A", "AB", "AC"}, {"A", "AC", "AP"}, {"P", "PA", "PB"},
     {"P", "PB", "PC"}, {"C", "CP", "CA"}, {"C", "CA", "CB"}, {"B", "BC", "BP"}};
 
 // B（1） to B（8） for k = 0..7.
 QString AngleCaption(int k) {
-  return CaptionText(QStringLiteral("Label9_%1").arg(k).toUtf8().constData());
+  return CaptionOf(AngleInput(k + 1));
 }
 
 SheetSection Heading(const RunRecord& record) {
   return {{},
           SheetLayout::Heading,
           {{QStringLiteral("程序"), ProgramTitle(), {}, {}, {}, SheetShows::CopyOnly},
-           {FieldCaption("Text22"), record.pointName, {}, CaptionText("Label59")},
+           {CaptionOf(Input::PointName), record.pointName, {}, CaptionOf(Caption::PointName)},
            {QStringLiteral("计算时间"),
             record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
             {}}}};
 }
 
 SheetSection KnownPoints(const RunRecord& record) {
-  SheetSection section{CaptionText("Label2"), SheetLayout::Pairs};
+  SheetSection section{CaptionOf(Caption::KnownPoints), SheetLayout::Pairs};
   for (int k = 0; k < kCoordinateCount; ++k) {
-    section.lines << SheetLine{
-        FieldCaption(QStringLiteral("Text%1").arg(k + 1).toUtf8().constData()),
-        QString::fromStdString(record.report.known.*kCoordinateTexts[k]), kMetres};
+    section.lines << SheetLine{CaptionOf(InputOf(static_cast<Coordinate>(k))),
+                               QString::fromStdString(record.report.known.*kCoordinateTexts[k]),
+                               kMetres};
   }
   return section;
 }
@@ -98,7 +98,7 @@ void AddTauTest(const RunRecord& record, SheetSection& section) {
 }
 
 SheetSection Angles(const RunRecord& record) {
-  SheetSection section{CaptionText("Label10"), SheetLayout::Table, {}, QStringLiteral("角")};
+  SheetSection section{CaptionOf(Caption::Angles), SheetLayout::Table, {}, QStringLiteral("角")};
   const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
   for (int k = 0; k < static_cast<int>(record.report.angles.size()); ++k) {
     const AngleReport& angle = record.report.angles[static_cast<std::size_t>(k)];
@@ -147,8 +147,8 @@ SheetSection Angles(const RunRecord& record) {
   return section;
 }
 
-SheetSection Shown(const RunRecord& record, const char* titleControl, SheetGroup group) {
-  return {CaptionText(titleControl), SheetLayout::Pairs, ShownLines(record, group)};
+SheetSection Shown(const RunRecord& record, Caption title, SheetGroup group) {
+  return {CaptionOf(title), SheetLayout::Pairs, ShownLines(record, group)};
 }
 
 SheetSection Sides(const RunRecord& record) {
@@ -160,13 +160,13 @@ SheetSection Sides(const RunRecord& record) {
                   << SheetLine{QStringLiteral("方位角 ") + name, PackedAngle(line.azimuth), kPacked,
                                row, QStringLiteral("方位角")};
   };
-  const auto known = [](const char* name, const char* label) {
-    return QString::fromUtf8(name) + QStringLiteral("（已知） ") + CaptionText(label);
+  const auto known = [](const char* name, Caption label) {
+    return QString::fromUtf8(name) + QStringLiteral("（已知） ") + CaptionOf(label);
   };
   if (const auto& s = record.report.knownSides) {
-    add(QStringLiteral("AB"), known("AB", "Label53"), s->AB);
-    add(QStringLiteral("BC"), known("BC", "Label54"), s->BC);
-    add(QStringLiteral("AC"), known("AC", "Label55"), s->AC);
+    add(QStringLiteral("AB"), known("AB", Caption::SideAB), s->AB);
+    add(QStringLiteral("BC"), known("BC", Caption::SideBC), s->BC);
+    add(QStringLiteral("AC"), known("AC", Caption::SideAC), s->AC);
   }
   if (const auto& s = record.report.newSides) {
     add(QStringLiteral("AP"), QStringLiteral("AP"), s->AP);
@@ -178,15 +178,15 @@ SheetSection Sides(const RunRecord& record) {
 
 // P from A, from B and from C: a row each, Xp and Yp as the window shows them.
 SheetSection NewPoint(const RunRecord& record) {
-  SheetSection section{CaptionText("Label37"), SheetLayout::Table};
-  const std::pair<const char*, SheetGroup> from[] = {{"Label15", SheetGroup::FromA},
-                                                     {"Label18", SheetGroup::FromB},
-                                                     {"Label57", SheetGroup::FromC}};
-  const QString columns[] = {CaptionText("Label38"), CaptionText("Label39")};
+  SheetSection section{CaptionOf(Caption::Results), SheetLayout::Table};
+  const std::pair<Caption, SheetGroup> from[] = {{Caption::FromA, SheetGroup::FromA},
+                                                 {Caption::FromB, SheetGroup::FromB},
+                                                 {Caption::FromC, SheetGroup::FromC}};
+  const QString columns[] = {CaptionOf(Caption::Xp), CaptionOf(Caption::Yp)};
   for (const auto& [label, group] : from) {
     QList<SheetLine> xy = ShownLines(record, group);
     for (qsizetype k = 0; k < xy.size(); ++k) {
-      xy[k].row = CaptionText(label);
+      xy[k].row = CaptionOf(label);
       xy[k].column = columns[k];
       xy[k].unit = kMetres;  // the window shows P's coordinates bare; the sheet names the unit
     }
@@ -251,10 +251,10 @@ Sheet BuildSheet(const RunRecord& record) {
       Heading(record),
       KnownPoints(record),
       report.angles.empty() ? SheetSection{} : Angles(record),
-      Shown(record, "Label12", SheetGroup::FirstGroup),
-      Shown(record, "Label19", SheetGroup::SecondGroup),
+      Shown(record, Caption::FirstGroup, SheetGroup::FirstGroup),
+      Shown(record, Caption::SecondGroup, SheetGroup::SecondGroup),
       Sides(record),
-      Shown(record, "Label28", SheetGroup::Precision),
+      Shown(record, Caption::Accuracy, SheetGroup::Precision),
       NewPoint(record),
       report.ellipse ? Ellipse(*report.ellipse) : SheetSection{},
       Ending(record),

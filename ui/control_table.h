@@ -1,10 +1,14 @@
 // The layout of the main window as data: every control with its name, caption, place and font,
 // and the six lines of the diagram. One builder (form1.cpp) walks these tables; the tests read
-// them too.
+// them too. The one place where inputs, quantities and the captions the program names meet the
+// controls' names: every field, caption and command has its control, checked when compiled.
 #pragma once
 
 #include <array>
 #include <span>
+#include <variant>
+
+#include "input.h"
 
 namespace velmora::ui {
 
@@ -43,6 +47,35 @@ inline constexpr FontSpec kPointLetterFont{"MS Sans Serif", 12};
 
 enum class ControlKind { Label, Field, Button };
 
+// The labels whose captions the program names outside their place in the window: the sheet's
+// section titles and its row and column heads.
+enum class Caption {
+  KnownPoints,  // （起始座标）
+  Angles,       // （观测角值）
+  FirstGroup,   // （第一组条件方程式闭合差）
+  SecondGroup,  // （第二组条件方程式闭合差）
+  Accuracy,     // （精度评定）
+  Results,      // （计 算 结 果）
+  PointName,    // the column head over the name of P
+  FromA,        // the rows of P from A, from B and from C
+  FromB,
+  FromC,
+  Xp,  // the columns of P's coordinates
+  Yp,
+  SideAB,  // the known sides in the diagram
+  SideBC,
+  SideAC,
+};
+inline constexpr int kCaptionCount = 15;
+
+// The two buttons.
+enum class Command { Compute, End };
+inline constexpr int kCommandCount = 2;
+
+// What the program calls a control: a field by its input or quantity, a label by its caption, a
+// button by its command. Most labels and the diagram are called nothing.
+using ControlKey = std::variant<std::monostate, Field, Caption, Command>;
+
 struct Control {
   const char* name;  // objectName; array elements are written Text7_0, Label9_0
   ControlKind kind;
@@ -52,6 +85,7 @@ struct Control {
   // For a field: the labels whose captions name it, in reading order (row caption, then column
   // caption). A screen reader speaks them as the field's name.
   std::array<const char*, 2> labelledBy{};
+  ControlKey key = {};
 };
 
 // Every label, field and button, in the order they are built (later controls lie on top).
@@ -69,7 +103,12 @@ std::span<const DiagramLine> DiagramLines();
 // Text fields and buttons in the order the Tab key walks them.
 std::span<const char* const> TabOrder();
 
-// The control with this name, or nullptr.
-const Control* FindControl(const char* name);
+// The control of a field, a caption or a command.
+const Control& ControlOf(const Field& field);
+const Control& ControlOf(Caption caption);
+const Control& ControlOf(Command command);
+
+// The labels whose captions name a field, in reading order; one or two.
+std::array<const Control*, 2> LabelsOf(const Field& field);
 
 }  // namespace velmora::ui

@@ -6,7 +6,7 @@ namespace velmora::ui {
 
 namespace {
 
-// In the order of Coordinate. Not FieldCaption: the captions read "A点 纵座标Xa", blank elsewhere.
+// In the order of Coordinate. Not the fields' captions, which read "A点 纵座标Xa", blank elsewhere.
 constexpr const char* kCoordinatePlaces[] = {"A点纵座标 Xa", "A点横座标 Ya", "B点纵座标 Xb",
                                              "B点横座标 Yb", "C点纵座标 Xc", "C点横座标 Yc"};
 

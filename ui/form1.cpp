@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "caption_label.h"
+#include "captions.h"
 #include "control_table.h"
 #include "fonts.h"
 #include "line_widget.h"
@@ -45,7 +46,7 @@ QWidget* MakeLabel(QWidget* window, const Control& control) {
 
 QWidget* MakeField(QWidget* window, const Control& control) {
   auto* field = new QLineEdit(window);  // black on white, from the window's palette
-  field->setAccessibleName(FieldCaption(control.name));
+  field->setAccessibleName(CaptionOf(std::get<Field>(control.key)));
   field->setMaxLength(std::numeric_limits<int>::max());  // an echo shows the whole answer
   return field;
 }
@@ -96,7 +97,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   canvas_->setFixedSize(client);
   auto* view = view_ = new QScrollArea(this);
   view->setFrameShape(QFrame::NoFrame);
-  view->setFocusPolicy(Qt::NoFocus);  // Tab walks the fields only, and comes back to Text1
+  view->setFocusPolicy(Qt::NoFocus);  // Tab walks the fields only, and comes back to Xa
   view->setAlignment(Qt::AlignCenter);
   view->setWidget(canvas_);
   view->viewport()->setBackgroundRole(QPalette::Window);
@@ -114,7 +115,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   BuildDiagramLines();
   BuildControls();
   SetTabOrder();
-  fields_.value(QStringLiteral("Text1"))->setFocus();
+  fields_[FieldIndex(Input::Xa)]->setFocus();
 }
 
 void Form1::BuildDiagramLines() {
@@ -146,21 +147,21 @@ void Form1::BuildControls() {
         break;
       case ControlKind::Field:
         widget = MakeField(canvas_, control);
-        fields_.insert(QString::fromUtf8(control.name), static_cast<QLineEdit*>(widget));
+        fields_[FieldIndex(std::get<Field>(control.key))] = static_cast<QLineEdit*>(widget);
         break;
-      case ControlKind::Button:
+      case ControlKind::Button: {
         widget = MakeButton(canvas_, control);
+        QAction* action = std::get<Command>(control.key) == Command::Compute ? compute_ : end_;
+        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, action,
+                &QAction::trigger);
         break;
+      }
     }
     widget->setObjectName(QString::fromUtf8(control.name));
     widget->setAccessibleDescription(widget->objectName());
     if (const QFont font = fontFor(control.font); font != windowFont) widget->setFont(font);
     widget->setGeometry(ToPixels(control));
   }
-  connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-          &Form1::computeRequested);
-  connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-          &Form1::endRequested);
 }
 
 void Form1::SetTabOrder() {
@@ -184,6 +185,10 @@ void Form1::BuildMenuBar() {
 
   fileMenu_ = menuBar_->addMenu(QStringLiteral("文件(&F)"));
   fileMenu_->setObjectName(QStringLiteral("fileMenu"));
+  compute_ = fileMenu_->addAction(QStringLiteral("计算"));
+  compute_->setObjectName(QStringLiteral("computeAction"));
+  connect(compute_, &QAction::triggered, this, &Form1::computeRequested);
+  fileMenu_->addSeparator();
   endSeparator_ = fileMenu_->addSeparator();
   end_ = fileMenu_->addAction(QStringLiteral("结束"));
   end_->setObjectName(QStringLiteral("endAction"));
@@ -223,53 +228,53 @@ void Form1::FitToScreen() {
   if (fitted != layout) move(available.topLeft());
 }
 
-void Form1::SetField(const QString& field, const QString& text) {
-  QLineEdit* edit = fields_.value(field);
-  Q_ASSERT_X(edit != nullptr, "SetField", "no field of that name");
+void Form1::SetField(const Field& field, const QString& text) {
+  const int index = FieldIndex(field);
+  QLineEdit* edit = fields_[index];
   edit->setText(text);
   edit->setCursorPosition(0);  // show the start of a text wider than its field
-  written_.insert(field);
-  if (marked_.remove(field)) ShowMarks(edit);
+  written_.set(index);
+  if (marked_.test(index)) {
+    marked_.reset(index);
+    ShowMarks(index);
+  }
 }
 
 void Form1::BeginRun() {
-  written_.clear();
+  written_.reset();
   ClearSuspectMark();  // the last run's verdict is not this one's
 }
 
 void Form1::MarkFieldsNotWritten() {
-  for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
-    if (written_.contains(it.key()) || marked_.contains(it.key())) continue;
-    marked_.insert(it.key());
-    ShowMarks(it.value());
+  for (int index = 0; index < kFieldCount; ++index) {
+    if (written_.test(index) || marked_.test(index)) continue;
+    marked_.set(index);
+    ShowMarks(index);
   }
 }
 
-bool Form1::IsMarked(const QString& field) const {
-  return marked_.contains(field);
+bool Form1::IsMarked(const Field& field) const {
+  return marked_.test(FieldIndex(field));
 }
 
-void Form1::MarkSuspectAngle(int angle, const QString& description) {
+void Form1::MarkSuspectAngle(Input angle, const QString& description) {
   ClearSuspectMark();  // one angle at most
-  const QString field = QStringLiteral("Text7_%1").arg(angle - 1);
-  QLineEdit* edit = fields_.value(field);
-  if (edit == nullptr) return;  // no angle of the figure
-  suspectField_ = field;
+  suspect_ = angle;
   suspectDescription_ = description;
-  ShowMarks(edit);
+  ShowMarks(FieldIndex(angle));
 }
 
 void Form1::ClearSuspectMark() {
-  QLineEdit* edit = fields_.value(suspectField_);
-  suspectField_.clear();
+  const std::optional<Input> suspect = std::exchange(suspect_, std::nullopt);
   suspectDescription_.clear();
-  if (edit != nullptr) ShowMarks(edit);
+  if (suspect) ShowMarks(FieldIndex(*suspect));
 }
 
-void Form1::ShowMarks(QLineEdit* field) {
+void Form1::ShowMarks(int index) {
+  QLineEdit* field = fields_[index];
   const QString name = field->objectName();
-  const bool notFromThisRun = marked_.contains(name);
-  const bool suspect = name == suspectField_;
+  const bool notFromThisRun = marked_.test(index);
+  const bool suspect = suspect_ && FieldIndex(*suspect_) == index;
   // Only colours change: nothing in the layout moves. The grey is the text's, the suspect's mark
   // the ground's, so that either comes and goes without the other.
   QPalette palette = field->palette();
@@ -283,9 +288,8 @@ void Form1::ShowMarks(QLineEdit* field) {
   field->setAccessibleDescription(said.isEmpty() ? name : name + u'：' + said.join(u'；'));
 }
 
-QRect Form1::RevealField(const QString& field) {
-  QLineEdit* edit = fields_.value(field);
-  if (edit == nullptr) return QRect();
+QRect Form1::RevealField(const Field& field) {
+  QLineEdit* edit = fields_[FieldIndex(field)];
   view_->ensureWidgetVisible(edit);
   return QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size());
 }

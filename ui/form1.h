@@ -1,13 +1,16 @@
 // The main window: the fields that echo the inputs and show the results, the diagram of the
-// figure, the two commands Compute (Command1) and End (Command2), and a menu bar above them with
+// figure, the two commands Compute and End as buttons, and a menu bar above them with Compute,
 // End and About; it only announces its commands. What a run is and what it asks is not the
 // window's business.
 #pragma once
 
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <bitset>
+#include <optional>
+
+#include "input.h"
 
 class QAction;
 class QLineEdit;
@@ -25,44 +28,45 @@ class Form1 : public QWidget {
   // (InstallFontSubstitutes).
   explicit Form1(QWidget* parent = nullptr);
 
-  // The menu bar: 文件(&F) with the actions put there and 结束 below them, and 帮助(&H) with
-  // 关于 Velmora. The layout lies below it and keeps its size and places.
+  // The menu bar: 文件(&F) with 计算, the actions put there and 结束 below them, and 帮助(&H)
+  // with 关于 Velmora. The layout lies below it and keeps its size and places.
   QMenuBar* menuBar() const { return menuBar_; }
   QMenu* fileMenu() const { return fileMenu_; }
   // Puts `actions` in the file menu, above 结束.
   void AddFileActions(const QList<QAction*>& actions);
-  QAction* endAction() const { return end_; }
+  QAction* computeAction() const { return compute_; }  // the button 计 算 too
+  QAction* endAction() const { return end_; }          // the button 结 束 too
   QAction* aboutAction() const { return about_; }
 
   // Makes the window no larger than the screen's free area, with room for the window manager's
   // frame; on a small screen the layout then scrolls. Call before the first show.
   void FitToScreen();
 
-  // Replaces the whole text of a field, named as its control ("Text8", "Text7_3"), and takes any
-  // mark off it. Fields are only ever written, never read.
-  void SetField(const QString& field, const QString& text);
+  // Replaces the whole text of a field and takes any mark off it. Fields are only ever written,
+  // never read.
+  void SetField(const Field& field, const QString& text);
 
   // A run begins: what it writes from now on is its own.
   void BeginRun();
   // The run stopped: every field it did not write keeps its text but is shown as not from this
   // run (grey text, and its accessible description says so) until a later run writes it.
   void MarkFieldsNotWritten();
-  bool IsMarked(const QString& field) const;
+  bool IsMarked(const Field& field) const;
 
-  // The angle (1..8) that the last complete run's test names as suspect: its field Text7_(angle-1)
-  // gets a pale red ground, and `description` (what the test found) as its tooltip and in its
-  // accessible description. One angle at most; the grey of a stopped run is kept apart from it.
-  void MarkSuspectAngle(int angle, const QString& description);
+  // The angle that the last complete run's test names as suspect: its field gets a pale red
+  // ground, and `description` (what the test found) as its tooltip and in its accessible
+  // description. One angle at most; the grey of a stopped run is kept apart from it.
+  void MarkSuspectAngle(Input angle, const QString& description);
   void ClearSuspectMark();
-  // The field marked suspect, or the empty text.
-  QString SuspectField() const { return suspectField_; }
+  // The angle marked suspect, if any.
+  std::optional<Input> SuspectAngle() const { return suspect_; }
 
   // Scrolls the layout so that the field shows, and returns where it is on the screen.
-  QRect RevealField(const QString& field);
+  QRect RevealField(const Field& field);
 
  signals:
-  void computeRequested();  // Command1 clicked
-  void endRequested();      // Command2 clicked, or 结束 chosen
+  void computeRequested();  // 计 算 clicked or 计算 chosen
+  void endRequested();      // 结 束 clicked or 结束 chosen
   void aboutRequested();    // 关于 Velmora chosen
 
  private:
@@ -72,19 +76,20 @@ class Form1 : public QWidget {
   void BuildMenuBar();
 
   // Shows the field's marks: the grey of a stopped run and the suspect angle's ground.
-  void ShowMarks(QLineEdit* field);
+  void ShowMarks(int field);
 
   QMenuBar* menuBar_ = nullptr;
   QMenu* fileMenu_ = nullptr;
+  QAction* compute_ = nullptr;
   QAction* endSeparator_ = nullptr;  // above 结束
   QAction* end_ = nullptr;
   QAction* about_ = nullptr;
   QScrollArea* view_ = nullptr;
-  QWidget* canvas_ = nullptr;  // the fixed layout, inside view_
-  QHash<QString, QLineEdit*> fields_;
-  QSet<QString> written_;  // by the run under way or the last one
-  QSet<QString> marked_;
-  QString suspectField_;
+  QWidget* canvas_ = nullptr;                     // the fixed layout, inside view_
+  std::array<QLineEdit*, kFieldCount> fields_{};  // by FieldIndex
+  std::bitset<kFieldCount> written_;              // by the run under way or the last one
+  std::bitset<kFieldCount> marked_;
+  std::optional<Input> suspect_;
   QString suspectDescription_;
 };
 

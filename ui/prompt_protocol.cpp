@@ -17,48 +17,46 @@ struct CoordinateRow {
   const char* first;
   const char* subject;  // what the confirmations name
   const char* correction;
-  const char* field;
   bool echoBeforeSecondConfirmation;
 };
 
+// In the order of Coordinate.
 const CoordinateRow kCoordinates[] = {
     {"请输入左侧已知点 A 的纵座标 Xa:", "左侧已知点 A 的纵座标 Xa",
-     "输入左侧已知点 A 正确的纵座标 Xa:", "Text1", true},
+     "输入左侧已知点 A 正确的纵座标 Xa:", true},
     {"请输入左侧已知点 A 的横座标 Ya:", "左侧已知点 A 的横座标 Ya",
-     "输入左侧已知点 A 正确的横座标 Ya:", "Text2", false},
+     "输入左侧已知点 A 正确的横座标 Ya:", false},
     {"请输入中间已知点 B 的纵座标 Xb:", "中间已知点 B 的纵座标 Xb",
-     "输入中间已知点 B 正确的纵座标 Xb:", "Text3", false},
+     "输入中间已知点 B 正确的纵座标 Xb:", false},
     {"请输入中间已知点 B 的横座标 Yb:", "中间已知点 B 的横座标 Yb",
-     "输入中间已知点 B 正确的横座标 Yb:", "Text4", false},
+     "输入中间已知点 B 正确的横座标 Yb:", false},
     {"请输入右侧已知点 C 的纵座标 Xc:", "右侧已知点 C 的纵座标 Xc",
-     "输入右侧已知点 C 正确的纵座标 Xc:", "Text5", true},
+     "输入右侧已知点 C 正确的纵座标 Xc:", true},
     {"请输入右侧已知点 C 的横座标 Yc:", "右侧已知点 C 的横座标 Yc",
-     "输入右侧已知点 C 正确的横座标 Yc:", "Text6", false},
+     "输入右侧已知点 C 正确的横座标 Yc:", false},
 };
 
 ConfirmedInput MakeInput(const QString& first, const QString& subject, const QString& correction,
-                         const QString& field, const QString& prefix, bool echoBefore) {
+                         Input input, const QString& prefix, bool echoBefore) {
   return ConfirmedInput{first,      QStringLiteral("已输入的") + subject + kConfirmationTail,
                         correction, QStringLiteral("这次输入的") + subject + kConfirmationTail,
-                        field,      prefix,
+                        input,      prefix,
                         echoBefore};
 }
 
 }  // namespace
 
-ConfirmedInput CoordinateInput(int index) {
-  const CoordinateRow& row = kCoordinates[index - 1];
+ConfirmedInput Confirmed(Input input) {
+  if (IsAngle(input)) {
+    // The prompts say "B(i)" literally; the field being echoed shows which angle is asked.
+    return MakeInput(
+        QStringLiteral("请按编号依次输入观测角的数值 B(i):"), QStringLiteral("观测角的数值 B(i)"),
+        QStringLiteral("输入观测角 B(i) 正确的数值:"), input, QStringLiteral("  "), true);
+  }
+  const CoordinateRow& row = kCoordinates[static_cast<std::size_t>(input)];
   return MakeInput(QString::fromUtf8(row.first), QString::fromUtf8(row.subject),
-                   QString::fromUtf8(row.correction), QString::fromUtf8(row.field), kBlank,
+                   QString::fromUtf8(row.correction), input, kBlank,
                    row.echoBeforeSecondConfirmation);
-}
-
-ConfirmedInput AngleInput(int i) {
-  // The prompts say "B(i)" literally; the field being echoed shows which angle is asked.
-  return MakeInput(QStringLiteral("请按编号依次输入观测角的数值 B(i):"),
-                   QStringLiteral("观测角的数值 B(i)"),
-                   QStringLiteral("输入观测角 B(i) 正确的数值:"),
-                   QStringLiteral("Text7_%1").arg(i - 1), QStringLiteral("  "), true);
 }
 
 QString ReadAnswer(const QString& typed) {
@@ -84,26 +82,25 @@ bool AsksForCorrection(const QString& reply) {
 
 QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input) {
   const auto ask = [&screen, &input](const QString& prompt) {
-    return ReadAnswer(screen.AskInput(prompt, input.field));
+    return ReadAnswer(screen.AskInput(prompt, input.input));
   };
   QString value = ask(input.first);
-  screen.SetField(input.field, input.echoPrefix + value);
+  screen.SetField(input.input, input.echoPrefix + value);
   QString reply = ask(input.firstConfirmation);
   while (AsksForCorrection(reply)) {
-    screen.SetField(input.field, kBlank);
+    screen.SetField(input.input, kBlank);
     value = ask(input.correction);
-    if (input.echoBeforeSecondConfirmation) screen.SetField(input.field, input.echoPrefix + value);
+    if (input.echoBeforeSecondConfirmation) screen.SetField(input.input, input.echoPrefix + value);
     reply = ask(input.secondConfirmation);
-    if (!input.echoBeforeSecondConfirmation) screen.SetField(input.field, input.echoPrefix + value);
+    if (!input.echoBeforeSecondConfirmation) screen.SetField(input.input, input.echoPrefix + value);
   }
-  screen.SetField(input.field, input.echoPrefix + value);
+  screen.SetField(input.input, input.echoPrefix + value);
   return value;
 }
 
 QString AskPointName(RunScreen& screen) {
-  const QString field = QStringLiteral("Text22");
-  const QString name = screen.AskInput(kPointNamePrompt, field);
-  screen.SetField(field, QStringLiteral("   ") + name);
+  const QString name = screen.AskInput(kPointNamePrompt, Input::PointName);
+  screen.SetField(Input::PointName, QStringLiteral("   ") + name);
   return name;
 }
 

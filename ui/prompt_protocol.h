@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "input.h"
+
 namespace velmora::ui {
 
 class RunScreen;
@@ -14,17 +16,15 @@ struct ConfirmedInput {
   QString firstConfirmation;   // is the value right?
   QString correction;          // asks for the right value
   QString secondConfirmation;  // is the corrected value right?
-  QString field;               // "Text1", "Text7_0", ...
+  Input input;                 // whose field shows the echo
   QString echoPrefix;          // blanks in front of the value in the field
   // Xa, Xc and the angles show the corrected value while its confirmation is asked; Ya, Xb, Yb
   // and Yc show a single blank until it is answered.
   bool echoBeforeSecondConfirmation;
 };
 
-// The coordinate inputs 1 to 6: Xa, Ya, Xb, Yb, Xc, Yc.
-ConfirmedInput CoordinateInput(int index);
-// The angle input B(i), i = 1 to 8, echoed into Text7_(i-1).
-ConfirmedInput AngleInput(int i);
+// A known coordinate, or an angle B(i); not the point name, which is asked unconfirmed.
+ConfirmedInput Confirmed(Input input);
 
 inline const QString kPointNamePrompt = QStringLiteral("请输入待定点的点名:");
 
@@ -42,7 +42,7 @@ bool AsksForCorrection(const QString& reply);
 // its field shows.
 QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input);
 
-// Asks the name of the new point, unconfirmed, and shows it in Text22 as typed.
+// Asks the name of the new point, unconfirmed, and shows it in its field as typed.
 QString AskPointName(RunScreen& screen);
 
 }  // namespace velmora::ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "caption_label.h"
+#include "captions.h"
 
 namespace velmora::ui {
 
@@ -12,23 +12,23 @@ namespace {
 constexpr const char* kNewPoint = "待定点座标";
 
 constexpr QuantityRow kRows[] = {
-    {Quantity::W1, "Text8", SheetGroup::FirstGroup},
-    {Quantity::W2, "Text9", SheetGroup::FirstGroup},
-    {Quantity::WFixedA, "Text10", SheetGroup::SecondGroup},
-    {Quantity::WFixedB, "Text11", SheetGroup::SecondGroup},
-    {Quantity::WTriangleABC, "Text12", SheetGroup::SecondGroup},
-    {Quantity::WPole, "Text13", SheetGroup::SecondGroup},
-    {Quantity::Mb, "Text15", SheetGroup::Precision},
-    {Quantity::InvPb, "Text16", SheetGroup::Precision},
-    {Quantity::InvPs, "Text17", SheetGroup::Precision},
-    {Quantity::Md, "Text18", SheetGroup::Precision},
-    {Quantity::InvM, "Text25", SheetGroup::Precision},
-    {Quantity::XpFromA, "Text14", SheetGroup::FromA, kNewPoint},
-    {Quantity::YpFromA, "Text21", SheetGroup::FromA, kNewPoint},
-    {Quantity::XpFromB, "Text23", SheetGroup::FromB, kNewPoint},
-    {Quantity::YpFromB, "Text24", SheetGroup::FromB, kNewPoint},
-    {Quantity::XpFromC, "Text19", SheetGroup::FromC, kNewPoint},
-    {Quantity::YpFromC, "Text20", SheetGroup::FromC, kNewPoint},
+    {Quantity::W1, SheetGroup::FirstGroup},
+    {Quantity::W2, SheetGroup::FirstGroup},
+    {Quantity::WFixedA, SheetGroup::SecondGroup},
+    {Quantity::WFixedB, SheetGroup::SecondGroup},
+    {Quantity::WTriangleABC, SheetGroup::SecondGroup},
+    {Quantity::WPole, SheetGroup::SecondGroup},
+    {Quantity::Mb, SheetGroup::Precision},
+    {Quantity::InvPb, SheetGroup::Precision},
+    {Quantity::InvPs, SheetGroup::Precision},
+    {Quantity::Md, SheetGroup::Precision},
+    {Quantity::InvM, SheetGroup::Precision},
+    {Quantity::XpFromA, SheetGroup::FromA, kNewPoint},
+    {Quantity::YpFromA, SheetGroup::FromA, kNewPoint},
+    {Quantity::XpFromB, SheetGroup::FromB, kNewPoint},
+    {Quantity::YpFromB, SheetGroup::FromB, kNewPoint},
+    {Quantity::XpFromC, SheetGroup::FromC, kNewPoint},
+    {Quantity::YpFromC, SheetGroup::FromC, kNewPoint},
 };
 
 // Every quantity has exactly one row.
@@ -54,17 +54,9 @@ std::span<const QuantityRow> QuantityRows() {
   return kRows;
 }
 
-const char* ControlOf(Quantity quantity) {
-  return RowOf(quantity).control;
-}
-
-QString CaptionOf(Quantity quantity) {
-  return FieldCaption(ControlOf(quantity));
-}
-
 QString FailurePlaceOf(Quantity quantity) {
   const QuantityRow& row = RowOf(quantity);
-  return row.failurePlace ? QString::fromUtf8(row.failurePlace) : FieldCaption(row.control);
+  return row.failurePlace ? QString::fromUtf8(row.failurePlace) : CaptionOf(quantity);
 }
 
 }  // namespace velmora::ui

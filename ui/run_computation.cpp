@@ -6,7 +6,6 @@
 #include "commands.h"
 #include "failure_message.h"
 #include "prompt_protocol.h"
-#include "quantity_table.h"
 #include "run.h"
 #include "run_record.h"
 #include "run_screen.h"
@@ -22,27 +21,22 @@ std::string ToEngineText(const QString& text) {
 // Writes the texts the engine formed, in the order it formed them, each into its quantity's field.
 void WriteResults(RunScreen& screen, const Outbox& out) {
   for (const ResultText& result : out) {
-    screen.SetField(QString::fromUtf8(ControlOf(result.quantity)),
-                    QString::fromStdString(result.text));
+    screen.SetField(result.quantity, QString::fromStdString(result.text));
   }
 }
-
-constexpr int kAngleCount = 8;  // b1 to b8
 
 }  // namespace
 
 RunRecord RunComputation(RunScreen& screen) {
   AdjustmentWork work{};
-  std::string* const coordinates[kCoordinateCount] = {&work.known.Xa, &work.known.Ya,
-                                                      &work.known.Xb, &work.known.Yb,
-                                                      &work.known.Xc, &work.known.Yc};
-  for (int k = 1; k <= kCoordinateCount; ++k) {
-    *coordinates[k - 1] = ToEngineText(PromptConfirmed(screen, CoordinateInput(k)));
+  for (int k = 0; k < kCoordinateCount; ++k) {
+    const Input input = InputOf(static_cast<Coordinate>(k));
+    work.known.*kCoordinateTexts[k] = ToEngineText(PromptConfirmed(screen, Confirmed(input)));
   }
   const QString pointName = AskPointName(screen);
   RunReport report{.known = work.known};
   for (int i = 1; i <= kAngleCount; ++i) {
-    work.observed[i] = ToEngineText(PromptConfirmed(screen, AngleInput(i)));
+    work.observed[i] = ToEngineText(PromptConfirmed(screen, Confirmed(AngleInput(i))));
     // Converted right away: a bad angle stops the run before the next one is asked.
     if (const auto failure = EnterAngle(work, i, report)) {
       screen.FinishPrompting();

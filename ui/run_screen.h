@@ -4,17 +4,19 @@
 
 #include <QString>
 
+#include "input.h"
+
 namespace velmora::ui {
 
 class RunScreen {
  public:
-  // Shows a modal prompt about `field` (the field whose echo it asks about) and returns the
-  // answer: the entry's text on OK or Enter, the empty text on Cancel, Escape or the close box.
-  virtual QString AskInput(const QString& prompt, const QString& field) = 0;
+  // Shows a modal prompt about `input` (whose echo it asks about) and returns the answer: the
+  // entry's text on OK or Enter, the empty text on Cancel, Escape or the close box.
+  virtual QString AskInput(const QString& prompt, Input input) = 0;
   // The run has asked its last prompt: the input box goes, and answers typed ahead go with it.
   virtual void FinishPrompting() = 0;
-  // Replaces the whole text of a field, named as its control ("Text8", "Text7_3").
-  virtual void SetField(const QString& field, const QString& text) = 0;
+  // Replaces the whole text of a field.
+  virtual void SetField(const Field& field, const QString& text) = 0;
   // Tells the operator that the run stopped, and why; called after FinishPrompting.
   virtual void ShowFailure(const QString& message) = 0;
 

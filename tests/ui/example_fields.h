@@ -8,9 +8,18 @@
 #include <QString>
 #include <QStringList>
 
+#include "control_table.h"
 #include "worked_example.h"
 
 namespace velmora::ui::testing {
+
+// The field that a control of the layout table's name shows.
+inline Field FieldNamed(const QString& name) {
+  for (const Control& control : Controls()) {
+    if (name == QLatin1String(control.name)) return std::get<Field>(control.key);
+  }
+  qFatal("no field %s", qPrintable(name));
+}
 
 inline QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

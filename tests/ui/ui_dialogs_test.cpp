@@ -47,12 +47,13 @@ void ClickThroughWindow(Form1& window, const char* button) {
 QList<DialogStep> EscapeThroughEverything() {
   QList<DialogStep> steps;
   for (int k = 1; k <= 6; ++k) {
-    steps.append({CoordinateInput(k).first, Answer::Escape, {}, {}});
-    steps.append({CoordinateInput(k).firstConfirmation, Answer::Escape, {}, {}});
+    steps.append({Confirmed(InputOf(velmora::Coordinate(k - 1))).first, Answer::Escape, {}, {}});
+    steps.append(
+        {Confirmed(InputOf(velmora::Coordinate(k - 1))).firstConfirmation, Answer::Escape, {}, {}});
   }
   steps.append({kPointNamePrompt, Answer::Escape, {}, {}});
-  steps.append({AngleInput(1).first, Answer::Escape, {}, {}});
-  steps.append({AngleInput(1).firstConfirmation, Answer::Escape, {}, {}});
+  steps.append({Confirmed(Input::B1).first, Answer::Escape, {}, {}});
+  steps.append({Confirmed(Input::B1).firstConfirmation, Answer::Escape, {}, {}});
   steps.append({QStringLiteral("观测角 B(1)"), Answer::EnterOnMessage, {}, {}});
   return steps;
 }
@@ -72,23 +73,29 @@ class DialogsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<DialogStep> steps;
     // Xa typed wrong, rejected with 0 and corrected; the entry is empty again each time.
-    steps.append({CoordinateInput(1).first, Answer::TypeAndEnter, "100", {}});
-    steps.append({CoordinateInput(1).firstConfirmation, Answer::TypeAndEnter, "0", {}});
-    steps.append({CoordinateInput(1).correction, Answer::TypeAndEnter, kExampleCoordinates[0],
+    steps.append({Confirmed(Input::Xa).first, Answer::TypeAndEnter, "100", {}});
+    steps.append({Confirmed(Input::Xa).firstConfirmation, Answer::TypeAndEnter, "0", {}});
+    steps.append({Confirmed(Input::Xa).correction, Answer::TypeAndEnter, kExampleCoordinates[0],
                   [&window](QWidget*) { QCOMPARE(Text(window, "Text1"), QString(" ")); }});
     steps.append(
-        {CoordinateInput(1).secondConfirmation, Answer::TypeAndEnter, {}, [&window](QWidget*) {
+        {Confirmed(Input::Xa).secondConfirmation, Answer::TypeAndEnter, {}, [&window](QWidget*) {
            QCOMPARE(Text(window, "Text1"), QString(" 5000"));
          }});
     for (int k = 2; k <= 6; ++k) {
-      steps.append(
-          {CoordinateInput(k).first, Answer::TypeAndEnter, kExampleCoordinates[k - 1], {}});
-      steps.append({CoordinateInput(k).firstConfirmation, Answer::TypeAndEnter, {}, {}});
+      steps.append({Confirmed(InputOf(velmora::Coordinate(k - 1))).first,
+                    Answer::TypeAndEnter,
+                    kExampleCoordinates[k - 1],
+                    {}});
+      steps.append({Confirmed(InputOf(velmora::Coordinate(k - 1))).firstConfirmation,
+                    Answer::TypeAndEnter,
+                    {},
+                    {}});
     }
     steps.append({kPointNamePrompt, Answer::TypeAndEnter, kExamplePointName, {}});
     for (int i = 1; i <= 8; ++i) {
-      steps.append({AngleInput(i).first, Answer::TypeAndEnter, kExampleAngles[i - 1], {}});
-      steps.append({AngleInput(i).firstConfirmation, Answer::TypeAndEnter, {}, {}});
+      steps.append(
+          {Confirmed(AngleInput(i)).first, Answer::TypeAndEnter, kExampleAngles[i - 1], {}});
+      steps.append({Confirmed(AngleInput(i)).firstConfirmation, Answer::TypeAndEnter, {}, {}});
     }
     DialogDriver driver(steps);
     window.findChild<QPushButton*>("Command1")->click();
@@ -147,7 +154,7 @@ class DialogsTest : public QObject {
       QVERIFY(window.isVisible());
       auto* box = static_cast<InputBox*>(prompt);
       QCOMPARE(promptsShown, 1);  // neither click started anything
-      QCOMPARE(box->prompt(), CoordinateInput(1).first);
+      QCOMPARE(box->prompt(), Confirmed(Input::Xa).first);
       QCOMPARE(box->entry()->text(), QString("7"));
       QCOMPARE(Text(window, "Text1"), QString());
       checked = true;
@@ -222,7 +229,7 @@ class DialogsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<DialogStep> steps = EscapeThroughEverything();
-    steps[0] = {CoordinateInput(1).first, Answer::TypeAndEnter, "5000", {}};
+    steps[0] = {Confirmed(Input::Xa).first, Answer::TypeAndEnter, "5000", {}};
     const auto undoBringsNothing = [](QWidget* box) {
       QLineEdit* entry = static_cast<InputBox*>(box)->entry();
       QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
@@ -236,7 +243,7 @@ class DialogsTest : public QObject {
       PressCompute(window);
       QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
     }
-    steps[0] = {CoordinateInput(1).first, Answer::Escape, {}, undoBringsNothing};
+    steps[0] = {Confirmed(Input::Xa).first, Answer::Escape, {}, undoBringsNothing};
     DialogDriver driver(steps);
     PressCompute(window);
     QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
@@ -251,7 +258,7 @@ class DialogsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString pasted = QString(99996, u'0') + "5000";
     QList<DialogStep> steps = EscapeThroughEverything();
-    steps[0] = {CoordinateInput(1).first, Answer::TypeAndEnter, {}, [&pasted](QWidget* box) {
+    steps[0] = {Confirmed(Input::Xa).first, Answer::TypeAndEnter, {}, [&pasted](QWidget* box) {
                   static_cast<InputBox*>(box)->entry()->insert(pasted);  // as a paste does
                 }};
     DialogDriver driver(steps);
@@ -333,7 +340,7 @@ class DialogsTest : public QObject {
         {{QStringLiteral("a prompt the program never shows"), Answer::Escape, {}, {}}});
     window.findChild<QPushButton*>("Command1")->click();
     QCOMPARE(driver.problems.size(), 1);
-    QVERIFY(driver.problems.first().contains(CoordinateInput(1).first));
+    QVERIFY(driver.problems.first().contains(Confirmed(Input::Xa).first));
     // Every prompt was cancelled: the run stopped at the empty first angle.
     QCOMPARE(Text(window, "Text7_0"), QString("  "));
     QCOMPARE(Text(window, "Text8"), QString());

@@ -258,7 +258,7 @@ class LayoutTest : public QObject {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       compute->mapTo(&window, compute->rect().center()));
     QVERIFY(!script.seen.isEmpty());  // the run started: its first prompt was asked
-    QCOMPARE(script.seen.first().prompt, CoordinateInput(1).first);
+    QCOMPARE(script.seen.first().prompt, Confirmed(Input::Xa).first);
   }
 
   // A window larger than the layout keeps the layout whole and in the middle of what lies below

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -47,7 +48,8 @@ QStringList Availability(const Form1& window) {
 
 QStringList AllAs(const char* state) {
   QStringList states;
-  for (const char* text : {"复制计算结果", "打印计算表…", "打印预览…", "保存为 PDF…", "结束"}) {
+  for (const char* text :
+       {"计算", "复制计算结果", "打印计算表…", "打印预览…", "保存为 PDF…", "结束"}) {
     states << QString::fromUtf8(text) + state;
   }
   return states;
@@ -78,7 +80,7 @@ void Click(QMenu* menu, const QString& entry) {
   QFAIL(qPrintable("no entry " + entry));
 }
 
-QLineEdit* Field(const Form1& window, const QString& name) {
+QLineEdit* FieldWidget(const Form1& window, const QString& name) {
   return window.findChild<QLineEdit*>(name);
 }
 
@@ -103,22 +105,23 @@ class MenuTest : public QObject {
       entries << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + u'|' + action->shortcut().toString());
     }
-    QCOMPARE(entries, QStringList({"复制计算结果|Ctrl+Shift+C", "打印计算表…|Ctrl+P", "打印预览…|",
-                                   "保存为 PDF…|Ctrl+Shift+S", "-", "结束|Ctrl+Q"}));
+    QCOMPARE(entries, QStringList({"计算|", "-", "复制计算结果|Ctrl+Shift+C", "打印计算表…|Ctrl+P",
+                                   "打印预览…|", "保存为 PDF…|Ctrl+Shift+S", "-", "结束|Ctrl+Q"}));
     const QList<QAction*> context = shell.sheetActions().menu()->actions();
-    QCOMPARE(window.fileMenu()->actions().mid(0, 4), context);
+    QCOMPARE(window.fileMenu()->actions().mid(2, 4), context);
     QMenu* help = MenuTitled(window, "帮助(&H)");
     QVERIFY(help != nullptr);
     QCOMPARE(help->actions().size(), 1);
     QCOMPARE(help->actions().first()->text(), QStringLiteral("关于 Velmora"));
   }
 
-  // Before the first run only 结束; while a run's prompts are open nothing, not even 结束 (the
-  // prompts guard the window); after a run every entry, after a stopped one too.
+  // Before the first run only 计算 and 结束; while a run's prompts are open nothing, not even
+  // 结束 (the prompts guard the window); after a run every entry, after a stopped one too.
   void availabilityFollowsTheRuns() {
     ApplicationShell shell;
     Form1& window = shell.window();
     QStringList before = AllAs(":off");
+    before.first() = QStringLiteral("计算:on");
     before.last() = QStringLiteral("结束:on");
     QCOMPARE(Availability(window), before);
     QStringList duringFirst, duringSecond, atMessage;
@@ -144,8 +147,8 @@ class MenuTest : public QObject {
     QCOMPARE(Availability(window), AllAs(":on"));
   }
 
-  // Alt+F opens the file menu; Enter on its first entry copies the sheet, and 保存为 PDF… chosen
-  // with the mouse writes the sheet where the chooser says.
+  // Alt+F opens the file menu on 计算; Enter on the entry below it copies the sheet, and
+  // 保存为 PDF… chosen with the mouse writes the sheet where the chooser says.
   void entriesDoWhatTheirActionsDo() {
     ApplicationShell shell;
     Form1& window = shell.window();
@@ -157,6 +160,8 @@ class MenuTest : public QObject {
     QApplication::clipboard()->clear();
     QMenu* menu = OpenFileMenu(window);
     QVERIFY(menu != nullptr);
+    QCOMPARE(menu->activeAction(), window.computeAction());
+    QTest::keyClick(menu, Qt::Key_Down);
     QCOMPARE(menu->activeAction(), shell.sheetActions().copy());
     QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY(!menu->isVisible());
@@ -188,12 +193,23 @@ class MenuTest : public QObject {
       Form1 window;
       QSignalSpy end(&window, &Form1::endRequested);
       QSignalSpy about(&window, &Form1::aboutRequested);
+      QSignalSpy compute(&window, &Form1::computeRequested);
       ShowActive(window);
       QTest::keySequence(&window, QKeySequence("Ctrl+Q"));
       QCOMPARE(end.size(), 1);
+      // The buttons are the menu's 计算 and 结束.
+      window.findChild<QPushButton*>("Command1")->click();
+      window.computeAction()->trigger();
+      QCOMPARE(compute.size(), 2);
+      window.findChild<QPushButton*>("Command2")->click();
+      QCOMPARE(end.size(), 2);
+      window.endAction()->setEnabled(false);
+      window.findChild<QPushButton*>("Command2")->click();
+      QCOMPARE(end.size(), 2);
+      window.endAction()->setEnabled(true);
       window.aboutAction()->trigger();
       QCOMPARE(about.size(), 1);
-      QCOMPARE(end.size(), 1);
+      QCOMPARE(end.size(), 2);
     }
     ApplicationShell shell;
     QString title, text;
@@ -241,29 +257,29 @@ class MenuTest : public QObject {
       OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
       PressCompute(window);
     }
-    QCOMPARE(window.SuspectField(), QString());
+    QVERIFY(!window.SuspectAngle());
     QList<QRect> before;
-    for (const QString& name : FieldNames()) before << Field(window, name)->geometry();
+    for (const QString& name : FieldNames()) before << FieldWidget(window, name)->geometry();
     shell.ShowSuspectAngle(5, 1.9, velmora::kTauCritical);  // moved on to angle 3 below
     shell.ShowSuspectAngle(3, 2.4149, velmora::kTauCritical);
     const QString said =
         QStringLiteral("B（3）可疑：标准化残差 τ = 2.41 > 临界值 2.196（τ 检验，α0 = 5 %）");
     QStringList marked;
     for (const QString& name : FieldNames()) {
-      const QLineEdit* field = Field(window, name);
+      const QLineEdit* field = FieldWidget(window, name);
       const bool red = field->palette().color(QPalette::Base) != QColor(Qt::white);
       if (red || !field->toolTip().isEmpty() || field->accessibleDescription() != name) {
         marked << name;
       }
     }
     QCOMPARE(marked, QStringList{"Text7_2"});
-    QLineEdit* angle3 = Field(window, "Text7_2");
-    QCOMPARE(window.SuspectField(), QStringLiteral("Text7_2"));
+    QLineEdit* angle3 = FieldWidget(window, "Text7_2");
+    QVERIFY(window.SuspectAngle() == Input::B3);
     QCOMPARE(angle3->toolTip(), said);
     QCOMPARE(angle3->accessibleDescription(), "Text7_2：" + said);
     QCOMPARE(angle3->palette().color(QPalette::Text), QColor(Qt::black));
     QList<QRect> after;
-    for (const QString& name : FieldNames()) after << Field(window, name)->geometry();
+    for (const QString& name : FieldNames()) after << FieldWidget(window, name)->geometry();
     QCOMPARE(after, before);
     // Drawn: the ground inside the field, clear of its frame and text, is red.
     window.show();
@@ -276,8 +292,8 @@ class MenuTest : public QObject {
       OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
       script.whilePrompting = [&] {
         if (atFirstPrompt == "not asked") {
-          atFirstPrompt = window.SuspectField() + angle3->toolTip() +
-                          angle3->palette().color(QPalette::Base).name();
+          atFirstPrompt = (window.SuspectAngle() ? QStringLiteral("suspect") : QString()) +
+                          angle3->toolTip() + angle3->palette().color(QPalette::Base).name();
         }
       };
       PressCompute(window);
@@ -306,15 +322,15 @@ class MenuTest : public QObject {
       QVERIFY(script.messages.isEmpty());
     }
     const QString field = QStringLiteral("Text7_%1").arg(planted - 1);
-    QCOMPARE(window.SuspectField(), field);
-    QVERIFY2(Field(window, field)->toolTip().startsWith(tooltip),
-             qPrintable(Field(window, field)->toolTip()));
+    QVERIFY(window.SuspectAngle() == AngleInput(planted));
+    QVERIFY2(FieldWidget(window, field)->toolTip().startsWith(tooltip),
+             qPrintable(FieldWidget(window, field)->toolTip()));
     {
       OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
       PressCompute(window);
     }
-    QCOMPARE(window.SuspectField(), QString());
-    QVERIFY(Field(window, field)->toolTip().isEmpty());
+    QVERIFY(!window.SuspectAngle());
+    QVERIFY(FieldWidget(window, field)->toolTip().isEmpty());
   }
 
   // The grey of a stopped run and the suspect's ground come and go each on their own.
@@ -322,10 +338,10 @@ class MenuTest : public QObject {
     Form1 window;
     window.BeginRun();
     window.MarkFieldsNotWritten();
-    QLineEdit* angle1 = Field(window, "Text7_0");
+    QLineEdit* angle1 = FieldWidget(window, "Text7_0");
     const QString grey = angle1->accessibleDescription();
     QVERIFY(grey.startsWith("Text7_0：上次计算中止"));
-    window.MarkSuspectAngle(1, "B（1）可疑");
+    window.MarkSuspectAngle(Input::B1, "B（1）可疑");
     QCOMPARE(angle1->palette().color(QPalette::Text), QColor(128, 128, 128));
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(255, 190, 190));
     QVERIFY(angle1->accessibleDescription().contains("B（1）可疑"));
@@ -334,19 +350,18 @@ class MenuTest : public QObject {
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(angle1->accessibleDescription(), grey);
     QVERIFY(angle1->toolTip().isEmpty());
-    window.MarkSuspectAngle(1, "B（1）可疑");
-    window.SetField("Text8", "   6 秒");  // another field written: its grey goes, nothing else
-    QVERIFY(Field(window, "Text8")->toolTip().isEmpty());
-    QCOMPARE(Field(window, "Text8")->accessibleDescription(), QStringLiteral("Text8"));
-    window.SetField("Text7_0", "42.1745");  // written again: the grey goes, the suspect stays
-    QVERIFY(!window.IsMarked("Text7_0"));
+    window.MarkSuspectAngle(Input::B1, "B（1）可疑");
+    window.SetField(velmora::Quantity::W1,
+                    "   6 秒");  // another field written: its grey goes, nothing else
+    QVERIFY(FieldWidget(window, "Text8")->toolTip().isEmpty());
+    QCOMPARE(FieldWidget(window, "Text8")->accessibleDescription(), QStringLiteral("Text8"));
+    window.SetField(Input::B1, "42.1745");  // written again: the grey goes, the suspect stays
+    QVERIFY(!window.IsMarked(Input::B1));
     QCOMPARE(angle1->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(angle1->accessibleDescription(), QStringLiteral("Text7_0：B（1）可疑"));
     window.BeginRun();
-    QCOMPARE(window.SuspectField(), QString());
+    QVERIFY(!window.SuspectAngle());
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(Qt::white));
-    window.MarkSuspectAngle(9, "none");  // no such angle: nothing marked
-    QCOMPARE(window.SuspectField(), QString());
   }
 };
 

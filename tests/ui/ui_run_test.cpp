@@ -48,7 +48,7 @@ FieldTexts EngineResults(const QStringList& coordinates, const QStringList& angl
   if (failure != nullptr) *failure = result.failure;
   FieldTexts texts;
   for (const velmora::ResultText& t : result.texts) {
-    texts.insert(QString::fromUtf8(ControlOf(t.quantity)), QString::fromStdString(t.text));
+    texts.insert(QString::fromUtf8(ControlOf(t.quantity).name), QString::fromStdString(t.text));
   }
   return texts;
 }
@@ -246,7 +246,7 @@ class RunTest : public QObject {
         const auto* field = window.findChild<QLineEdit*>(name);
         const bool grey = field->palette().color(QPalette::Text) != QColor(Qt::black);
         const bool said = field->accessibleDescription() != name;
-        if (window.IsMarked(name) != grey || grey != said) names << name + "?";
+        if (window.IsMarked(FieldNamed(name)) != grey || grey != said) names << name + "?";
         if (grey) names << name;
       }
       return names;

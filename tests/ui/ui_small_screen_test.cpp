@@ -83,20 +83,24 @@ class SmallScreenTest : public QObject {
     };
     QList<DialogStep> steps;
     for (int k = 1; k <= 6; ++k) {
-      const ConfirmedInput input = CoordinateInput(k);
+      const ConfirmedInput input = Confirmed(InputOf(velmora::Coordinate(k - 1)));
       steps.append({input.first, DialogStep::Answer::TypeAndEnter, kExampleCoordinates[k - 1],
-                    check(input.field)});
-      steps.append(
-          {input.firstConfirmation, DialogStep::Answer::TypeAndEnter, {}, check(input.field)});
+                    check(ControlOf(input.input).name)});
+      steps.append({input.firstConfirmation,
+                    DialogStep::Answer::TypeAndEnter,
+                    {},
+                    check(ControlOf(input.input).name)});
     }
     steps.append(
         {kPointNamePrompt, DialogStep::Answer::TypeAndEnter, kExamplePointName, check("Text22")});
     for (int i = 1; i <= 8; ++i) {
-      const ConfirmedInput input = AngleInput(i);
+      const ConfirmedInput input = Confirmed(AngleInput(i));
       steps.append({input.first, DialogStep::Answer::TypeAndEnter, kExampleAngles[i - 1],
-                    check(input.field)});
-      steps.append(
-          {input.firstConfirmation, DialogStep::Answer::TypeAndEnter, {}, check(input.field)});
+                    check(ControlOf(input.input).name)});
+      steps.append({input.firstConfirmation,
+                    DialogStep::Answer::TypeAndEnter,
+                    {},
+                    check(ControlOf(input.input).name)});
     }
     DialogDriver driver(steps);
     PressCompute(window);
