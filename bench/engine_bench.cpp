@@ -1,8 +1,8 @@
-// The engine's whole run, from the fourteen confirmed texts to the seventeen result texts, on the
+// The engine's whole run, from the fourteen confirmed texts to the seventeen shown values, on the
 // worked example and on a figure with sides of about 15 km (P outside, below AC).
 #include <benchmark/benchmark.h>
 
-#include "result_text.h"
+#include "quantity.h"
 #include "run.h"
 #include "worked_example.h"
 
@@ -26,8 +26,8 @@ const Figure kFifteenKm = {
 
 void WholeRun(benchmark::State& state, const Figure& figure) {
   const velmora::RunResult check = velmora::RunWhole(figure.known, figure.observed);
-  if (check.failure || check.texts.size() != velmora::kQuantityCount) {
-    state.SkipWithError("the figure does not run to its seventeen texts");
+  if (check.failure || check.values.size() != velmora::kQuantityCount) {
+    state.SkipWithError("the figure does not run to its seventeen values");
     return;
   }
   for (auto _ : state) {

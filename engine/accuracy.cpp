@@ -18,17 +18,17 @@ constexpr double kLongitudinalFactor = 5.3;
 constexpr double kDenominatorStep = 1000;  // 1/m is given in whole thousands
 }  // namespace
 
-void AssessAccuracy(AdjustmentWork& w, Outbox& out) {
+void AssessAccuracy(AdjustmentWork& w, ShownValues& out) {
   w.mb = SquareRoot((w.firstVv + w.secondVv) / kConditionCount);
-  Emit(out, Quantity::Mb, w.mb);
+  Record(out, Quantity::Mb, w.mb);
 
   w.mLogSide = w.mb * SquareRoot(w.invPs);
   const double underRoot = kTransverseFactor * w.invPb + kLongitudinalFactor * w.invPs;
   w.md = ((w.Sbp * w.mb) * SquareRoot(underRoot)) / MillimetresPerMetre;
   w.shortestSide = std::min({w.Sab, w.Sbc, w.Sac});
   w.relErrorDenominator = kDenominatorStep * TruncateTowardZero(Divide(w.shortestSide, w.mLogSide));
-  Emit(out, Quantity::InvM, w.relErrorDenominator);
-  Emit(out, Quantity::Md, w.md);
+  Record(out, Quantity::InvM, w.relErrorDenominator);
+  Record(out, Quantity::Md, w.md);
 }
 
 }  // namespace velmora

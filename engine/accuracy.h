@@ -4,7 +4,7 @@
 #pragma once
 
 #include "adjustment_work.h"
-#include "result_text.h"
+#include "quantity.h"
 
 namespace velmora {
 
@@ -12,6 +12,6 @@ namespace velmora {
 // once; mLogSide = mb sqrt(1/Ps); md = Sbp mb sqrt(23.5/Pb + 5.3/Ps) / 1000 mm;
 // m = 1000 trunc(shortest known side / mLogSide), shown before md. A zero mLogSide divides by
 // zero.
-void AssessAccuracy(AdjustmentWork& work, Outbox& out);
+void AssessAccuracy(AdjustmentWork& work, ShownValues& out);
 
 }  // namespace velmora

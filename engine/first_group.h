@@ -4,7 +4,7 @@
 #pragma once
 
 #include "adjustment_work.h"
-#include "result_text.h"
+#include "quantity.h"
 
 namespace velmora {
 
@@ -12,6 +12,6 @@ namespace velmora {
 // every angle of the triangle is corrected by -w/4. Reads and corrects B(1..8) in place; writes
 // w1, w2 (degrees) and firstVv = (3600 w1)^2/4 + (3600 w2)^2/4 (seconds squared). Shows
 // 3600 w1 before w2 is formed, then 3600 w2.
-void AdjustFirstGroup(AdjustmentWork& work, Outbox& out);
+void AdjustFirstGroup(AdjustmentWork& work, ShownValues& out);
 
 }  // namespace velmora

@@ -39,13 +39,13 @@ void ComputeNewPoint(AdjustmentWork& w) {
   w.YpFromC = w.Yc + w.Scp * Sine(w.alphaCP);
 }
 
-void ShowNewPoint(const AdjustmentWork& w, Outbox& out) {
-  Emit(out, Quantity::XpFromA, w.XpFromA);
-  Emit(out, Quantity::YpFromA, w.YpFromA);
-  Emit(out, Quantity::XpFromB, w.XpFromB);
-  Emit(out, Quantity::YpFromB, w.YpFromB);
-  Emit(out, Quantity::XpFromC, w.XpFromC);
-  Emit(out, Quantity::YpFromC, w.YpFromC);
+void ShowNewPoint(const AdjustmentWork& w, ShownValues& out) {
+  Record(out, Quantity::XpFromA, w.XpFromA);
+  Record(out, Quantity::YpFromA, w.YpFromA);
+  Record(out, Quantity::XpFromB, w.XpFromB);
+  Record(out, Quantity::YpFromB, w.YpFromB);
+  Record(out, Quantity::XpFromC, w.XpFromC);
+  Record(out, Quantity::YpFromC, w.YpFromC);
 }
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "adjustment_work.h"
-#include "result_text.h"
+#include "quantity.h"
 
 namespace velmora {
 
@@ -18,6 +18,6 @@ namespace velmora {
 void ComputeNewPoint(AdjustmentWork& work);
 
 // Shows the coordinates of P from A, from B and from C, each X before its Y.
-void ShowNewPoint(const AdjustmentWork& work, Outbox& out);
+void ShowNewPoint(const AdjustmentWork& work, ShownValues& out);
 
 }  // namespace velmora

@@ -36,9 +36,9 @@ constexpr Formed kFormed[] = {
     {RunStep::NewPoint, Quantity::XpFromA, Quantity::YpFromC},
 };
 
-// The quantity a step was forming when it stopped with `written` texts out: the first of its
+// The quantity a step was forming when it stopped with `written` values out: the first of its
 // quantities not yet shown, or its last once all are (the first group still squares w2 after
-// showing it). None while NewPoint computes, before the accuracy comes between it and its texts.
+// showing it). None while NewPoint computes, before the accuracy comes between it and its values.
 std::optional<Quantity> QuantityBeingFormed(RunStep step, std::size_t written) {
   for (const Formed& formed : kFormed) {
     if (formed.step != step) continue;
@@ -97,7 +97,7 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i, RunReport& rep
 }
 
 std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report) {
-  Outbox& out = report.texts;
+  ShownValues& out = report.values;
   RunStep step = RunStep::FirstGroup;
   try {
     ClearFloatingPointFaults();
@@ -148,7 +148,7 @@ RunResult RunWhole(AdjustmentWork& work) {
   for (int i = 1; i <= 8; ++i) {
     if (EnterAngle(work, i, report)) return report;
   }
-  report.texts.reserve(kQuantityCount);
+  report.values.reserve(kQuantityCount);
   ComputeResults(work, report);
   return report;
 }
@@ -160,9 +160,9 @@ RunResult RunWhole(const KnownPoints& known, const ObservedAngles& observed) {
   return RunWhole(work);
 }
 
-const ResultText* RunReport::Shown(Quantity quantity) const {
-  for (const ResultText& text : texts) {
-    if (text.quantity == quantity) return &text;
+const ShownValue* RunReport::Shown(Quantity quantity) const {
+  for (const ShownValue& shown : values) {
+    if (shown.quantity == quantity) return &shown;
   }
   return nullptr;
 }

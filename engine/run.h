@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "adjustment_work.h"
-#include "result_text.h"
+#include "quantity.h"
 #include "run_failure.h"
 #include "run_report.h"
 
@@ -20,7 +20,7 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i);
 std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i, RunReport& report);
 
 // Everything after the last angle: first group, known sides, second-group closures, solution,
-// weight reciprocals, new point and accuracy. Appends each result to `report.texts` the moment it
+// weight reciprocals, new point and accuracy. Appends each result to `report.values` the moment it
 // is formed, in the order of Quantity, fills in each part of the report as its stage completes,
 // and stops at the first failure, which it also records in the report. Expects the report of the
 // eight angles entered.

@@ -1,5 +1,5 @@
 // What a run leaves for its views once its working record is gone: every shown quantity with its
-// value and text, each angle with its corrections, the sides with their azimuths, P's error
+// value, each angle with its corrections, the sides with their azimuths, P's error
 // ellipse, and how far a failed run came. A part is filled in by the run the moment its stage has
 // completed without a fault, so an empty part is one the run did not reach.
 #pragma once
@@ -11,7 +11,7 @@
 #include "adjustment_work.h"
 #include "angle_diagnostics.h"
 #include "point_ellipse.h"
-#include "result_text.h"
+#include "quantity.h"
 #include "run_failure.h"
 
 namespace velmora {
@@ -71,7 +71,7 @@ struct NewSidesReport {
 struct RunReport {
   KnownPoints known;                     // as confirmed
   std::vector<AngleReport> angles = {};  // b1 onwards, as many as were entered
-  Outbox texts = {};                     // every shown quantity, in the order it was formed
+  ShownValues values = {};               // every shown quantity, in the order it was formed
   std::optional<KnownSidesReport> knownSides = std::nullopt;
   std::optional<NewSidesReport> newSides = std::nullopt;  // once P is computed from A, B and C
   std::optional<PointEllipse> ellipse = std::nullopt;     // after a complete run, when finite
@@ -81,7 +81,7 @@ struct RunReport {
   std::optional<RunFailure> failure = std::nullopt;  // empty when the run completed
 
   // The shown quantity, or nothing when the run did not form it.
-  const ResultText* Shown(Quantity quantity) const;
+  const ShownValue* Shown(Quantity quantity) const;
 };
 
 }  // namespace velmora

@@ -23,15 +23,15 @@ double PoleCoefficient(double angleDegrees) {
   return Divide(LogSinePerSecond, std::tan(angleDegrees * DegreeToRadian));
 }
 
-void ComputeSecondGroupClosures(AdjustmentWork& work, Outbox& out) {
+void ComputeSecondGroupClosures(AdjustmentWork& work, ShownValues& out) {
   const auto& B = work.B;
   auto& w = work.secondClosure;
   w[1] = SecondsPerDegree * (B[2] - work.fixedAngleA);
-  Emit(out, Quantity::WFixedA, w[1]);
+  Record(out, Quantity::WFixedA, w[1]);
   w[2] = SecondsPerDegree * ((B[1] + B[8]) - work.fixedAngleB);
-  Emit(out, Quantity::WFixedB, w[2]);
+  Record(out, Quantity::WFixedB, w[2]);
   w[3] = SecondsPerDegree * ((((B[1] + B[2]) + B[7]) + B[8]) - StraightAngle);
-  Emit(out, Quantity::WTriangleABC, w[3]);
+  Record(out, Quantity::WTriangleABC, w[3]);
 
   double s = 0;
   for (int i = 1; i <= 4; ++i) {
@@ -40,7 +40,7 @@ void ComputeSecondGroupClosures(AdjustmentWork& work, Outbox& out) {
     s = (s + odd) - even;
   }
   w[4] = LogUnitsPerLog * s;
-  Emit(out, Quantity::WPole, w[4] / 10);
+  Record(out, Quantity::WPole, w[4] / 10);
 }
 
 }  // namespace velmora

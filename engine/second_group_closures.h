@@ -5,7 +5,7 @@
 #pragma once
 
 #include "adjustment_work.h"
-#include "result_text.h"
+#include "quantity.h"
 
 namespace velmora {
 
@@ -21,6 +21,6 @@ double PoleCoefficient(double angleDegrees);
 // and the pole closure w(4) = 1e6 (sum of log10 sin of b1, b3, b5, b7 minus that of b2, b4, b6, b8)
 // in units of the sixth decimal. Each is shown as soon as it is formed (w(4) divided by ten). A
 // first-group angle whose sine is not positive is an invalid argument.
-void ComputeSecondGroupClosures(AdjustmentWork& work, Outbox& out);
+void ComputeSecondGroupClosures(AdjustmentWork& work, ShownValues& out);
 
 }  // namespace velmora

@@ -58,7 +58,7 @@ void BuildWeightFunctions(AdjustmentWork& work) {
       work, work.routeMeasureA >= work.routeMeasureC ? Route::ThroughA : Route::ThroughC);
 }
 
-void ComputeWeightReciprocals(AdjustmentWork& work, Outbox& out) {
+void ComputeWeightReciprocals(AdjustmentWork& work, ShownValues& out) {
   // As formed: [a_r f] in column 5 and [ff] at (5, 5); [a_r g] in column 6 and [gg] at (6, 6).
   const auto& M = work.normalCopy;
   Vector<4> af{}, ag{};
@@ -67,9 +67,9 @@ void ComputeWeightReciprocals(AdjustmentWork& work, Outbox& out) {
     ag[r] = M[r][6];
   }
   work.invPb = WeightReciprocal(work, af, M[5][5]);
-  Emit(out, Quantity::InvPb, work.invPb);
+  Record(out, Quantity::InvPb, work.invPb);
   work.invPs = WeightReciprocal(work, ag, M[6][6]);
-  Emit(out, Quantity::InvPs, work.invPs);
+  Record(out, Quantity::InvPs, work.invPs);
 }
 
 }  // namespace velmora

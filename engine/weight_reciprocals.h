@@ -5,7 +5,7 @@
 #pragma once
 
 #include "adjustment_work.h"
-#include "result_text.h"
+#include "quantity.h"
 
 namespace velmora {
 
@@ -23,6 +23,6 @@ void BuildWeightFunctions(AdjustmentWork& work);
 
 // 1/Pb = [ff] - [af]^T N^-1 [af] and 1/Ps likewise for the side row, each by one solve of the
 // normal equations as formed; shows 1/Pb, then 1/Ps.
-void ComputeWeightReciprocals(AdjustmentWork& work, Outbox& out);
+void ComputeWeightReciprocals(AdjustmentWork& work, ShownValues& out);
 
 }  // namespace velmora

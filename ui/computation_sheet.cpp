@@ -4,8 +4,10 @@
 
 #include "angle_conversion.h"
 #include "captions.h"
+#include "failure_message.h"
 #include "numbers.h"
 #include "quantity_table.h"
+#include "shown_text.h"
 
 namespace velmora::ui {
 
@@ -22,15 +24,20 @@ QString PackedAngle(double degrees, int decimals = 2) {
   return QString::fromStdString(DegreesToPackedText(degrees, decimals));
 }
 
+// A line whose value is a number, set right-aligned.
+SheetLine NumberLine(const QString& caption, const QString& value, const QString& unit,
+                     const QString& row = {}, const QString& column = {}) {
+  return {caption, value, unit, row, column, SheetShows::Everywhere, true};
+}
+
 // The shown quantities of a group that the run formed, each as the window writes it.
 QList<SheetLine> ShownLines(const RunRecord& record, SheetGroup group) {
   QList<SheetLine> lines;
   for (const QuantityRow& row : QuantityRows()) {
     if (row.group != group) continue;
-    if (const ResultText* shown = record.report.Shown(row.quantity)) {
-      lines << SheetLine{CaptionOf(shown->quantity),
-                         QString::fromStdString(ValueText(shown->quantity, shown->value)),
-                         QString::fromUtf8(UnitWord(shown->quantity))};
+    if (const ShownValue* shown = record.report.Shown(row.quantity)) {
+      lines << NumberLine(CaptionOf(shown->quantity), BareValueText(shown->quantity, shown->value),
+                          UnitText(shown->quantity));
     }
   }
   return lines;
@@ -55,7 +62,13 @@ SheetSection Heading(const RunRecord& record) {
   return {{},
           SheetLayout::Heading,
           {{QStringLiteral("程序"), ProgramTitle(), {}, {}, {}, SheetShows::CopyOnly},
-           {CaptionOf(Input::PointName), record.pointName, {}, CaptionOf(Caption::PointName)},
+           {CaptionOf(Input::PointName),
+            record.pointName,
+            {},
+            CaptionOf(Caption::PointName),
+            {},
+            SheetShows::Everywhere,
+            IsPlainNumber(record.pointName)},
            {QStringLiteral("计算时间"),
             record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
             {}}}};
@@ -64,9 +77,10 @@ SheetSection Heading(const RunRecord& record) {
 SheetSection KnownPoints(const RunRecord& record) {
   SheetSection section{CaptionOf(Caption::KnownPoints), SheetLayout::Pairs};
   for (int k = 0; k < kCoordinateCount; ++k) {
-    section.lines << SheetLine{CaptionOf(InputOf(static_cast<Coordinate>(k))),
-                               QString::fromStdString(record.report.known.*kCoordinateTexts[k]),
-                               kMetres};
+    const QString typed = QString::fromStdString(record.report.known.*kCoordinateTexts[k]);
+    SheetLine line{CaptionOf(InputOf(static_cast<Coordinate>(k))), typed, kMetres};
+    line.number = IsPlainNumber(typed);
+    section.lines << line;
   }
   return section;
 }
@@ -106,9 +120,11 @@ SheetSection Angles(const RunRecord& record) {
     const QString name = AngleCaption(k);
     const QString row = name + QStringLiteral(" b%1").arg(k + 1);
     const auto line = [&](const QString& column, const QString& value, const QString& unit,
-                          const QString& symbol = {}) {
+                          const QString& symbol = {}, bool number = true) {
       const QString caption = name + u' ' + column + (symbol.isEmpty() ? QString() : u' ' + symbol);
-      section.lines << SheetLine{caption, value, unit, row, symbol.isEmpty() ? column : symbol};
+      SheetLine cell{caption, value, unit, row, symbol.isEmpty() ? column : symbol};
+      cell.number = number;
+      section.lines << cell;
     };
     section.lines << SheetLine{{},  QString::fromUtf8(g.vertex), {},
                                row, QStringLiteral("顶点"),      SheetShows::PageOnly}
@@ -119,7 +135,8 @@ SheetSection Angles(const RunRecord& record) {
                                row,
                                QStringLiteral("方向（顺时针）"),
                                SheetShows::PageOnly};
-    line(QStringLiteral("观测值"), QString::fromStdString(angle.observed), kPacked);
+    const QString observed = QString::fromStdString(angle.observed);
+    line(QStringLiteral("观测值"), observed, kPacked, {}, IsPlainNumber(observed));
     if (angle.firstCorrection) {
       line(QStringLiteral("第一组改正数"), FixedNumber(*angle.firstCorrection, 2), kSeconds);
     }
@@ -155,10 +172,10 @@ SheetSection Sides(const RunRecord& record) {
   SheetSection section{
       QStringLiteral("（边长与方位角）"), SheetLayout::Table, {}, QStringLiteral("边")};
   const auto add = [&section](const QString& name, const QString& row, const LineReport& line) {
-    section.lines << SheetLine{QStringLiteral("边长 ") + name, FixedNumber(line.length, 3), kMetres,
-                               row, QStringLiteral("边长")}
-                  << SheetLine{QStringLiteral("方位角 ") + name, PackedAngle(line.azimuth), kPacked,
-                               row, QStringLiteral("方位角")};
+    section.lines << NumberLine(QStringLiteral("边长 ") + name, FixedNumber(line.length, 3),
+                                kMetres, row, QStringLiteral("边长"))
+                  << NumberLine(QStringLiteral("方位角 ") + name, PackedAngle(line.azimuth),
+                                kPacked, row, QStringLiteral("方位角"));
   };
   const auto known = [](const char* name, Caption label) {
     return QString::fromUtf8(name) + QStringLiteral("（已知） ") + CaptionOf(label);
@@ -198,20 +215,21 @@ SheetSection NewPoint(const RunRecord& record) {
 SheetSection Ellipse(const PointEllipse& e) {
   return {QStringLiteral("（点位误差椭圆）"),
           SheetLayout::Pairs,
-          {{QStringLiteral("纵座标中误差 mx"), FixedNumber(e.mx, 2), kMillimetres},
-           {QStringLiteral("横座标中误差 my"), FixedNumber(e.my, 2), kMillimetres},
-           {QStringLiteral("误差椭圆长半轴 a"), FixedNumber(e.a, 2), kMillimetres},
-           {QStringLiteral("误差椭圆短半轴 b"), FixedNumber(e.b, 2), kMillimetres},
-           {QStringLiteral("长半轴方位角 φ"), PackedAngle(e.bearing, 0), kPacked}}};
+          {NumberLine(QStringLiteral("纵座标中误差 mx"), FixedNumber(e.mx, 2), kMillimetres),
+           NumberLine(QStringLiteral("横座标中误差 my"), FixedNumber(e.my, 2), kMillimetres),
+           NumberLine(QStringLiteral("误差椭圆长半轴 a"), FixedNumber(e.a, 2), kMillimetres),
+           NumberLine(QStringLiteral("误差椭圆短半轴 b"), FixedNumber(e.b, 2), kMillimetres),
+           NumberLine(QStringLiteral("长半轴方位角 φ"), PackedAngle(e.bearing, 0), kPacked)}};
 }
 
 SheetSection Ending(const RunRecord& record) {
   if (record.failed()) {
+    const QStringList message = FailureMessageLines(*record.report.failure);
     return {kStopped,
             SheetLayout::Notes,
-            {{kStopped, record.failureMessage.simplified(), {}, {}, {}, SheetShows::CopyOnly}},
+            {{kStopped, message.join(u' '), {}, {}, {}, SheetShows::CopyOnly}},
             {},
-            record.failureMessage.split(u'\n')};
+            message};
   }
   return {{},
           SheetLayout::Notes,
@@ -220,9 +238,9 @@ SheetSection Ending(const RunRecord& record) {
           {QStringLiteral("计算：＿＿＿＿＿＿　　检查：＿＿＿＿＿＿　　日期：＿＿＿＿＿＿")}};
 }
 
-QString HtmlCell(const QString& text) {
+QString HtmlCell(const QString& text, bool number = false) {
   return QStringLiteral("<td align=\"%1\">%2</td>")
-      .arg(QLatin1String(IsNumberText(text) ? "right" : "left"), text.toHtmlEscaped());
+      .arg(QLatin1String(number ? "right" : "left"), text.toHtmlEscaped());
 }
 
 }  // namespace
@@ -236,10 +254,10 @@ QString FixedNumber(double x, int decimals) {
   return QString::number(RoundHalfEven(x, decimals) + 0.0, 'f', decimals);
 }
 
-bool IsNumberText(const QString& value) {
+bool IsPlainNumber(const QString& typed) {
   static const QRegularExpression number(
       QStringLiteral("^(-?[0-9]+(\\.[0-9]+)?(E[-+][0-9]+)?|1/[0-9]+)$"));
-  return number.match(value).hasMatch();
+  return number.match(typed).hasMatch();
 }
 
 Sheet BuildSheet(const RunRecord& record) {
@@ -301,7 +319,7 @@ QString SheetTabSeparated(const RunRecord& record) {
 QString SheetHtmlTable(const RunRecord& record) {
   QString rows;
   for (const SheetLine& line : SheetLines(record)) {
-    rows += QStringLiteral("<tr>") + HtmlCell(line.caption) + HtmlCell(line.value) +
+    rows += QStringLiteral("<tr>") + HtmlCell(line.caption) + HtmlCell(line.value, line.number) +
             HtmlCell(line.unit) + QStringLiteral("</tr>");
   }
   return QStringLiteral(

@@ -29,6 +29,7 @@ struct SheetLine {
   QString row = {};
   QString column = {};
   SheetShows shows = SheetShows::Everywhere;
+  bool number = false;  // the value is a number: set right-aligned
 };
 
 enum class SheetLayout {
@@ -87,7 +88,8 @@ QString ProgramTitle();
 // "-0.00".
 QString FixedNumber(double x, int decimals);
 
-// Whether a value is a number, to be set right-aligned: "-1.50", "1/533000", "42.174499".
-bool IsNumberText(const QString& value);
+// Whether a typed text (a coordinate, an angle) is a plain number, to be set right-aligned as the
+// computed values are: "5000", "-1.50", "42.174499", "1E+304".
+bool IsPlainNumber(const QString& typed);
 
 }  // namespace velmora::ui

@@ -57,9 +57,14 @@ QString FailurePlaceText(const RunFailure& failure) {
   return atAnAngle ? place.arg(failure.angle) : place;
 }
 
+QStringList FailureMessageLines(const RunFailure& failure) {
+  return {QStringLiteral("计算中止: %1。").arg(FailureKindText(failure.kind)),
+          QStringLiteral("出错位置: %1。").arg(FailurePlaceText(failure)),
+          QStringLiteral("窗口中保留已经写出的内容。")};
+}
+
 QString FailureMessage(const RunFailure& failure) {
-  return QStringLiteral("计算中止: %1。\n出错位置: %2。\n窗口中保留已经写出的内容。")
-      .arg(FailureKindText(failure.kind), FailurePlaceText(failure));
+  return FailureMessageLines(failure).join(u'\n');
 }
 
 }  // namespace velmora::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "run.h"
 
@@ -15,7 +16,10 @@ QString FailureKindText(FailureKind kind);
 // "极条件闭合差 w(4)".
 QString FailurePlaceText(const RunFailure& failure);
 
-// The whole message, kind and place in its text.
+// The whole message, kind and place in its text, a line each: what stopped, where, and that the
+// window keeps what was written.
+QStringList FailureMessageLines(const RunFailure& failure);
+// The lines as one text, for a message box.
 QString FailureMessage(const RunFailure& failure);
 
 }  // namespace velmora::ui

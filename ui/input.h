@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "adjustment_work.h"
-#include "result_text.h"
+#include "quantity.h"
 
 namespace velmora::ui {
 

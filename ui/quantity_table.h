@@ -6,7 +6,7 @@
 #include <QString>
 #include <span>
 
-#include "result_text.h"
+#include "quantity.h"
 
 namespace velmora::ui {
 

@@ -9,6 +9,7 @@
 #include "run.h"
 #include "run_record.h"
 #include "run_screen.h"
+#include "shown_text.h"
 
 namespace velmora::ui {
 
@@ -18,10 +19,11 @@ std::string ToEngineText(const QString& text) {
   return text.toStdString();  // UTF-8
 }
 
-// Writes the texts the engine formed, in the order it formed them, each into its quantity's field.
-void WriteResults(RunScreen& screen, const Outbox& out) {
-  for (const ResultText& result : out) {
-    screen.SetField(result.quantity, QString::fromStdString(result.text));
+// Writes the values the engine formed, in the order it formed them, each into its quantity's
+// field.
+void WriteResults(RunScreen& screen, const ShownValues& values) {
+  for (const ShownValue& shown : values) {
+    screen.SetField(shown.quantity, ShownText(shown.quantity, shown.value));
   }
 }
 
@@ -47,7 +49,7 @@ RunRecord RunComputation(RunScreen& screen) {
   }
   screen.FinishPrompting();
   const auto failure = ComputeResults(work, report);
-  WriteResults(screen, report.texts);
+  WriteResults(screen, report.values);
   const QString message = failure ? FailureMessage(*failure) : QString();
   if (failure) screen.ShowFailure(message);
   return MakeRunRecord(std::move(report), pointName, message);

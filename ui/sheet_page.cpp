@@ -106,7 +106,7 @@ QString TableHtml(const SheetSection& section) {
       c = columns.size() - 1;
     }
     if (!line.unit.isEmpty() && heads[c] == line.column) heads[c] += u' ' + line.unit;
-    if (!line.value.isEmpty() && !IsNumberText(line.value)) numeric[c] = false;
+    if (!line.value.isEmpty() && !line.number) numeric[c] = false;
   }
   QString rows = QStringLiteral("<tr>") + Cell(section.corner, "center", "th");
   for (const QString& head : heads) rows += Cell(head, "center", "th");

@@ -33,7 +33,7 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
     EXPECT_EQ(run.failure->coordinate, c.place.coordinate);
     EXPECT_EQ(run.failure->quantity, c.place.quantity);
     std::vector<Quantity> written;
-    for (const ResultText& t : run.texts) written.push_back(t.quantity);
+    for (const ShownValue& t : run.values) written.push_back(t.quantity);
     EXPECT_EQ(written, c.written);
   }
 }
@@ -116,19 +116,19 @@ TEST(RunFailures, HugeAngleShowsItsClosureBeforeTheOverflow) {
     std::string_view w1;
   };
   const Case cases[] = {
-      {With(1, "1E+200"), "   3.6E+203 秒"},
+      {With(1, "1E+200"), "3.6E+203"},
       // 3600 w1 near the top of the double range, shown as it is: a hundred times it, which the
       // rounding to two decimals would form, overflows.
       {{"1E+304", "1E+304", "1E+304", "1E+304", "44.5957", "44.5315", "45.0646", "45.0005"},
-       "   1.44E+308 秒"},
+       "1.44E+308"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w1);
     ObservedAngles observed;
     for (int i = 1; i <= 8; ++i) observed[i] = c.angles[static_cast<std::size_t>(i - 1)];
     const RunResult run = RunWhole(kKnown, observed);
-    ASSERT_EQ(run.texts.size(), 1u);
-    EXPECT_EQ(run.texts[0].text, c.w1);
+    ASSERT_EQ(run.values.size(), 1u);
+    EXPECT_EQ(StatedNumber(Quantity::W1, run.values[0].value), c.w1);
   }
 }
 
@@ -139,14 +139,14 @@ TEST(RunFailures, AllCorrectionsZeroLeavesNoRelativeSideError) {
   work.Sbp = 2000;
   work.invPb = 0.25;
   work.invPs = 1.1;
-  Outbox out;
+  ShownValues out;
   ClearFloatingPointFaults();
   const auto fault = FaultOf([&] { AssessAccuracy(work, out); });
   ASSERT_TRUE(fault) << "no failure";
   EXPECT_EQ(fault->kind, FailureKind::DivisionByZero);
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].quantity, Quantity::Mb);
-  EXPECT_EQ(out[0].text, " 0 秒");
+  EXPECT_EQ(out[0].value, 0);
 }
 
 TEST(RunFailures, AnOverflowIsNamedBeforeTheDivisionByZeroItPrecedes) {
@@ -171,7 +171,7 @@ TEST(RunFailures, AnOverflowIsNamedBeforeTheDivisionByZeroItPrecedes) {
          work.Sab = work.Sbc = work.Sac = 1000;
          work.Sbp = 1E+300;
          work.invPb = 1;
-         Outbox out;
+         ShownValues out;
          AssessAccuracy(work, out);
        }},
       {"normal equations: the right-hand side overflows, then the fourth pivot is 0",

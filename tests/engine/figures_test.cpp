@@ -24,7 +24,7 @@ struct FigureCase {
   const char* rule;
   KnownPoints known;
   std::array<std::string_view, 8> angles;
-  std::array<std::string_view, kQuantityCount> texts;  // in the order of Quantity
+  std::array<std::string_view, kQuantityCount> stated;  // in the order of Quantity
   // What makes the row show its rule, on the record of the whole run.
   bool (*shows)(const AdjustmentWork&);
 };
@@ -39,9 +39,8 @@ const FigureCase kRouteThroughC = {
     "route through C: the measure of C is the larger",
     {"4939.723", "3103.552", "5853.717", "3427.219", "4654.859", "5272.058"},
     {"22.2219", "77.58586", "53.19309", "26.19114", "78.48054", "21.33064", "25.31586", "54.06404"},
-    {"   -0.1 秒", "   -9.2 秒", "  -1.96 秒", "  4.11 秒", "  1.25 秒", "4.48 单位", "   0.2556",
-     "   2.3475", " 3.3 秒", " 1/191000", "  23.3 毫米", "  4213.137", "  3509.484", "  4213.137",
-     "  3509.484", "  4213.137", "  3509.484"},
+    {"-0.1", "-9.2", "-1.96", "4.11", "1.25", "4.48", "0.2556", "2.3475", "3.3", "191000", "23.3",
+     "4213.137", "3509.484", "4213.137", "3509.484", "4213.137", "3509.484"},
     [](const AdjustmentWork& w) { return w.routeMeasureC > w.routeMeasureA; }};
 
 const FigureCase kRouteThroughA = {
@@ -49,9 +48,8 @@ const FigureCase kRouteThroughA = {
     {"4834.391", "3360.122", "5602.101", "3819.088", "4770.82", "5663.733"},
     {"60.01023", "60.42331", "20.09432", "39.06527", "100.32421", "20.10407", "22.4042",
      "36.35515"},
-    {"   11.3 秒", "   -3.7 秒", "  0.85 秒", "  1.21 秒", "  5.1 秒", "3.69 单位", "   0.3326",
-     "   1.786", " 3.11 秒", " 1/215000", "  18.07 毫米", "  4379.493", "  4500.805", "  4379.493",
-     "  4500.805", "  4379.493", "  4500.805"},
+    {"11.3", "-3.7", "0.85", "1.21", "5.1", "3.69", "0.3326", "1.786", "3.11", "215000", "18.07",
+     "4379.493", "4500.805", "4379.493", "4500.805", "4379.493", "4500.805"},
     [](const AdjustmentWork& w) { return w.routeMeasureA > w.routeMeasureC; }};
 
 const FigureCase kFigures[] = {
@@ -61,26 +59,23 @@ const FigureCase kFigures[] = {
      {"4600.707", "2633.897", "6026.136", "4786.928", "5262.397", "5685.491"},
      {"38.355232", "21.162319", "28.145497", "91.524908", "35.442218", "24.075624", "52.35501",
       "67.315385"},
-     {"   -0.44 秒", "   2.37 秒", "  2.18 秒", "  -2.68 秒", "  -1.5 秒", "1.22 单位", "   0.3321",
-      "   1.5151", " 2.62 秒", " 1/366000", "  20.46 毫米", "  4156.072", "  4183.101",
-      "  4156.072", "  4183.101", "  4156.072", "  4183.101"},
+     {"-0.44", "2.37", "2.18", "-2.68", "-1.5", "1.22", "0.3321", "1.5151", "2.62", "366000",
+      "20.46", "4156.072", "4183.101", "4156.072", "4183.101", "4156.072", "4183.101"},
      [](const AdjustmentWork& w) { return w.Sbc < w.Sab && w.Sbc < w.Sac; }},
     {"1/m from Sac, the shortest side",
      {"4966.042", "2902.451", "6266.093", "3347.657", "4977.882", "3879.765"},
      {"20.110824", "70.240925", "66.134723", "23.110194", "24.380826", "65.571047", "68.145772",
       "21.094294"},
-     {"   6.66 秒", "   -0.61 秒", "  0.39 秒", "  -1.16 秒", "  -4.87 秒", "-1.73 单位",
-      "   0.1006", "   1.7066", " 2.56 秒", " 1/292000", "  20.69 毫米", "  3869.692", "  3401.275",
-      "  3869.692", "  3401.275", "  3869.692", "  3401.275"},
+     {"6.66", "-0.61", "0.39", "-1.16", "-4.87", "-1.73", "0.1006", "1.7066", "2.56", "292000",
+      "20.69", "3869.692", "3401.275", "3869.692", "3401.275", "3869.692", "3401.275"},
      [](const AdjustmentWork& w) { return w.Sac < w.Sab && w.Sac < w.Sbc; }},
     // Sbc / mLogSide is 315.75: truncated, not rounded to 316.
     {"1/m truncates a quotient whose fraction is above one half",
      {"4811.937", "2703.847", "5836.209", "4247.094", "5206.635", "5119.334"},
      {"42.555782", "24.173543", "66.14044", "46.321771", "24.54252", "42.191058", "45.060839",
       "67.401818"},
-     {"   -4.64 秒", "   2.35 秒", "  3.85 秒", "  -4.71 秒", "  0.97 秒", "-0.64 单位",
-      "   0.2616", "   1.7194", " 2.6 秒", " 1/315000", "  25.9 毫米", "  3354.923", "  3651.682",
-      "  3354.923", "  3651.682", "  3354.923", "  3651.682"},
+     {"-4.64", "2.35", "3.85", "-4.71", "0.97", "-0.64", "0.2616", "1.7194", "2.6", "315000",
+      "25.9", "3354.923", "3651.682", "3354.923", "3651.682", "3354.923", "3651.682"},
      [](const AdjustmentWork& w) { return QuotientFraction(w) > 0.5; }},
     // The figure turned by about 160 degrees: (alphaAC - b6) + 180 passes 360. The ten-decimal Pi
     // makes 360 degrees 1.8e-10 radians short of a turn, so taking 360 off moves P from C by
@@ -89,36 +84,32 @@ const FigureCase kFigures[] = {
      {"5348.516", "5081.828", "3757.361", "4402.698", "4521.369", "2902.406"},
      {"48.41044", "46.06084", "43.12318", "42.00122", "39.20584", "55.26144", "47.46151",
       "37.26332"},
-     {"   -3.2 秒", "   1.1 秒", "  -3.04 秒", "  2.51 秒", "  2.15 秒", "2.37 单位", "   0.2242",
-      "   1.2443", " 2.35 秒", " 1/641000", "  20.96 毫米", "  6089.269", "  3286.915",
-      "  6089.269", "  3286.914", "  6089.269", "  3286.915"},
+     {"-3.2", "1.1", "-3.04", "2.51", "2.15", "2.37", "0.2242", "1.2443", "2.35", "641000", "20.96",
+      "6089.269", "3286.915", "6089.269", "3286.914", "6089.269", "3286.915"},
      [](const AdjustmentWork& w) { return (w.alphaAC - w.B[6]) + 180 >= 360; }},
     // alphaBA - b1 is negative, and Yp from B lies within 2.1e-7 m of a rounding of its third
     // decimal, on the side that raising the azimuth by 360 decides.
     {"azimuth of BP raised above 0",
      {"5237.885", "5077", "3698.124", "4122.551", "4872.086", "2636.398"},
      {"41.37475", "49.40542", "44.26071", "44.1506", "46.59312", "44.19141", "46.4947", "41.51266"},
-     {"   -5.2 秒", "   -1.1 秒", "  -1.36 秒", "  2.21 秒", "  -1.55 秒", "-0.84 单位",
-      "   0.2377", "   0.9647", " 1.78 秒", " 1/1036000", "  15.08 毫米", "  6249.443",
-      "  3680.184", "  6249.443", "  3680.183", "  6249.443", "  3680.184"},
+     {"-5.2", "-1.1", "-1.36", "2.21", "-1.55", "-0.84", "0.2377", "0.9647", "1.78", "1036000",
+      "15.08", "6249.443", "3680.184", "6249.443", "3680.183", "6249.443", "3680.184"},
      [](const AdjustmentWork& w) { return w.alphaBA - w.B[1] < 0; }},
     // The figure turned by about 290 degrees: the azimuth of AC has passed north, that of AB not.
     {"fixed angle at A across north",
      {"4053.036", "3711.769", "5454.208", "2931.096", "6045.777", "4263.603"},
      {"43.255629", "44.361572", "50.302068", "41.27316", "36.090997", "51.530111", "50.345419",
       "41.225393"},
-     {"   4.29 秒", "   -0.8 秒", "  2.9 秒", "  -1.92 秒", "  -1.62 秒", "-2.91 单位", "   0.2153",
-      "   1.3205", " 2.47 秒", " 1/513000", "  20.7 毫米", "  4730.906", "  5233.171", "  4730.906",
-      "  5233.171", "  4730.906", "  5233.171"},
+     {"4.29", "-0.8", "2.9", "-1.92", "-1.62", "-2.91", "0.2153", "1.3205", "2.47", "513000",
+      "20.7", "4730.906", "5233.171", "4730.906", "5233.171", "4730.906", "5233.171"},
      [](const AdjustmentWork& w) { return w.alphaAC < w.alphaAB; }},
     // The pole condition, linearised once, leaves P from C a millimetre from P from A and B.
     {"errors of up to a minute part the points of P",
      {"5224.594", "2776.84", "6655.337", "4115.735", "5241.377", "4855.191"},
      {"35.441688", "46.255891", "64.171771", "33.341569", "24.302032", "57.41355", "62.504727",
       "34.575514"},
-     {"   109.19 秒", "   38.23 秒", "  -40.55 秒", "  -56.37 秒", "  -135.51 秒", "36.3 单位",
-      "   0.1714", "   1.9097", " 48.67 秒", " 1/23000", "  607.02 毫米", "  3366.997",
-      "  3690.589", "  3366.997", "  3690.589", "  3366.996", "  3690.588"},
+     {"109.19", "38.23", "-40.55", "-56.37", "-135.51", "36.3", "0.1714", "1.9097", "48.67",
+      "23000", "607.02", "3366.997", "3690.589", "3366.997", "3690.589", "3366.996", "3690.588"},
      [](const AdjustmentWork& w) { return w.mb > 30; }},
 };
 
@@ -129,17 +120,18 @@ AdjustmentWork Work(const FigureCase& c) {
   return work;
 }
 
-TEST(Figures, EveryText) {
+TEST(Figures, EveryStatedNumber) {
   for (const FigureCase& c : kFigures) {
     SCOPED_TRACE(c.rule);
     AdjustmentWork work = Work(c);
     const RunResult run = RunWhole(work);
     ASSERT_FALSE(run.failure);
     EXPECT_TRUE(c.shows(work)) << "the figure no longer shows its rule";
-    ASSERT_EQ(run.texts.size(), c.texts.size());
-    for (std::size_t i = 0; i < c.texts.size(); ++i) {
-      EXPECT_EQ(run.texts[i].quantity, static_cast<Quantity>(i));
-      EXPECT_EQ(run.texts[i].text, c.texts[i]) << "quantity " << i;
+    ASSERT_EQ(run.values.size(), c.stated.size());
+    for (std::size_t i = 0; i < c.stated.size(); ++i) {
+      EXPECT_EQ(run.values[i].quantity, static_cast<Quantity>(i));
+      EXPECT_EQ(StatedNumber(run.values[i].quantity, run.values[i].value), c.stated[i])
+          << "quantity " << i;
     }
   }
 }
@@ -148,19 +140,19 @@ TEST(Figures, EveryText) {
 std::string InvPsText(const FigureCase& c, Route route) {
   AdjustmentWork work = Work(c);
   FormWithRoute(work, route);
-  Outbox out;
+  ShownValues out;
   ComputeWeightReciprocals(work, out);
-  return out.back().text;
+  return StatedNumber(out.back().quantity, out.back().value);
 }
 
 // Both routes express the same functions, but 1/Ps comes out a few units of its fourth decimal
 // apart: the route the measures choose shows in the text.
 TEST(Figures, TheRouteChosenShowsIn1Ps) {
-  const auto shown = [](const FigureCase& c) { return c.texts[7]; };
+  const auto shown = [](const FigureCase& c) { return c.stated[7]; };
   EXPECT_EQ(InvPsText(kRouteThroughC, Route::ThroughC), shown(kRouteThroughC));
-  EXPECT_EQ(InvPsText(kRouteThroughC, Route::ThroughA), "   2.3479");
+  EXPECT_EQ(InvPsText(kRouteThroughC, Route::ThroughA), "2.3479");
   EXPECT_EQ(InvPsText(kRouteThroughA, Route::ThroughA), shown(kRouteThroughA));
-  EXPECT_EQ(InvPsText(kRouteThroughA, Route::ThroughC), "   1.7857");
+  EXPECT_EQ(InvPsText(kRouteThroughA, Route::ThroughC), "1.7857");
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ AdjustmentWork WithAngles(const char* const (&texts)[8]) {
 TEST(AdjustFirstGroup, ClosingTrianglesLeaveTheAnglesAlone) {
   AdjustmentWork work = WithAngles({"45", "45", "45", "45", "60", "30", "60", "30"});
   const auto observed = work.B;
-  Outbox out;
+  ShownValues out;
   AdjustFirstGroup(work, out);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].quantity, Quantity::W1);
-  EXPECT_EQ(out[0].text, "   0 秒");
+  EXPECT_EQ(out[0].value, 0);
   EXPECT_EQ(out[1].quantity, Quantity::W2);
-  EXPECT_EQ(out[1].text, "   0 秒");
+  EXPECT_EQ(out[1].value, 0);
   EXPECT_EQ(work.B, observed);
   EXPECT_EQ(work.firstVv, 0);
 }
@@ -33,11 +33,11 @@ TEST(AdjustFirstGroup, SharesEachClosureEquallyOverItsTriangle) {
   AdjustmentWork work =
       WithAngles({"45.0002", "45.0002", "45.0002", "45.0002", "60", "30", "60", "29.5950"});
   const auto observed = work.B;
-  Outbox out;
+  ShownValues out;
   AdjustFirstGroup(work, out);
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[0].text, "   8 秒");
-  EXPECT_EQ(out[1].text, "   -10 秒");
+  EXPECT_EQ(StatedNumber(out[0].quantity, out[0].value), "8");
+  EXPECT_EQ(StatedNumber(out[1].quantity, out[1].value), "-10");
   // The unrounded closure carries floating noise; only the display rounds it away.
   EXPECT_EQ(3600 * work.w1, 8.00000000002683);
   EXPECT_EQ(work.firstVv, 40.999999999891315);

@@ -18,7 +18,7 @@ namespace velmora {
 inline void FormWithRoute(AdjustmentWork& work, Route route) {
   for (int i = 1; i <= 8; ++i) EXPECT_FALSE(EnterAngle(work, i));
   ClearFloatingPointFaults();  // as a run does when it starts
-  Outbox out;
+  ShownValues out;
   AdjustFirstGroup(work, out);
   SolveKnownSides(work);
   ComputeSecondGroupClosures(work, out);

@@ -97,7 +97,7 @@ AdjustmentWork Formed(const Figure& f, Route route) {
 // The same, through the second-group corrections.
 AdjustmentWork Adjusted(const Figure& f, Route route) {
   AdjustmentWork work = Formed(f, route);
-  Outbox out;
+  ShownValues out;
   ComputeWeightReciprocals(work, out);
   SolveCorrelates(work);
   ApplySecondGroupCorrections(work);
@@ -192,7 +192,7 @@ TEST(WeightReciprocals, EverySolveStartsFromTheNormalMatrixAsFormed) {
     const AdjustmentWork clean = Adjusted(f, Route::ThroughA);
     // The same run with whatever an earlier solve could have left in the working matrix.
     AdjustmentWork work = Formed(f, Route::ThroughA);
-    Outbox out;
+    ShownValues out;
     for (auto& row : work.normalMatrix) row.fill(7.5);
     ComputeWeightReciprocals(work, out);
     EXPECT_EQ(work.invPb, clean.invPb);

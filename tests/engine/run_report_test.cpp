@@ -1,4 +1,4 @@
-// The report a run leaves for its views: values beside their texts, the angles with both groups of
+// The report a run leaves for its views: the shown values, the angles with both groups of
 // corrections, the sides, P's ellipse, and exactly the parts that a failed run completed.
 #include <gtest/gtest.h>
 
@@ -18,20 +18,16 @@ TEST(RunReport, WorkedExampleInFull) {
   const RunReport report = RunWhole(work);
   ASSERT_FALSE(report.failure);
   EXPECT_EQ(report.known.Yb, "4000");
-  // Each shown value is the one its text is written from.
-  for (const ResultText& shown : report.texts) {
-    SCOPED_TRACE(shown.text);
-    EXPECT_EQ(FormatResult(shown.quantity, shown.value), shown.text);
+  // Each quantity once, in the order of Quantity, found by Shown.
+  ASSERT_EQ(report.values.size(), static_cast<std::size_t>(kQuantityCount));
+  for (std::size_t i = 0; i < report.values.size(); ++i) {
+    EXPECT_EQ(report.values[i].quantity, static_cast<Quantity>(i));
+    EXPECT_EQ(report.Shown(report.values[i].quantity), &report.values[i]);
   }
-  // The sheet's value and unit columns.
-  EXPECT_EQ(ValueText(Quantity::W1, report.Shown(Quantity::W1)->value), "6");
-  EXPECT_EQ(ValueText(Quantity::InvM, report.Shown(Quantity::InvM)->value), "1/533000");
-  EXPECT_EQ(ValueText(Quantity::WPole, report.Shown(Quantity::WPole)->value), "-0.92");
-  EXPECT_EQ(ValueText(Quantity::XpFromA, report.Shown(Quantity::XpFromA)->value), "3899.98");
-  EXPECT_EQ(UnitWord(Quantity::Mb), "秒");
-  EXPECT_EQ(UnitWord(Quantity::WPole), "单位");
-  EXPECT_EQ(UnitWord(Quantity::Md), "毫米");
-  EXPECT_EQ(UnitWord(Quantity::YpFromB), "");
+  EXPECT_EQ(StatedNumber(Quantity::W1, report.Shown(Quantity::W1)->value), "6");
+  EXPECT_EQ(StatedNumber(Quantity::InvM, report.Shown(Quantity::InvM)->value), "533000");
+  EXPECT_EQ(StatedNumber(Quantity::WPole, report.Shown(Quantity::WPole)->value), "-0.92");
+  EXPECT_EQ(StatedNumber(Quantity::XpFromA, report.Shown(Quantity::XpFromA)->value), "3899.98");
   EXPECT_EQ(report.Shown(Quantity::Mb)->value, work.mb);
   EXPECT_EQ(report.Shown(Quantity::InvM)->value, 533000);
   EXPECT_EQ(report.Shown(Quantity::YpFromC)->value, work.YpFromC);

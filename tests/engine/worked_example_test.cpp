@@ -19,16 +19,16 @@ constexpr double kFourDecimals = 0.5e-4;
 
 using worked_example::Work;
 
-TEST(WorkedExample, EveryResultText) {
+TEST(WorkedExample, EveryStatedNumber) {
   AdjustmentWork work = Work();
   const RunResult run = RunWhole(work);
   ASSERT_FALSE(run.failure);
   const auto& expected = worked_example::kResults;
-  ASSERT_EQ(run.texts.size(), expected.size());
+  ASSERT_EQ(run.values.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "quantity " << i);
-    EXPECT_EQ(run.texts[i].quantity, expected[i].first);
-    EXPECT_EQ(run.texts[i].text, expected[i].second);
+    EXPECT_EQ(run.values[i].quantity, expected[i].quantity);
+    EXPECT_EQ(StatedNumber(run.values[i].quantity, run.values[i].value), expected[i].stated);
   }
 }
 
@@ -85,8 +85,8 @@ TEST(WholeRun, TwoRunsOnTheSameInputAgreeToTheBit) {
   AdjustmentWork second = Work();
   const RunResult a = RunWhole(first);
   const RunResult b = RunWhole(second);
-  ASSERT_EQ(a.texts.size(), b.texts.size());
-  for (std::size_t i = 0; i < a.texts.size(); ++i) EXPECT_EQ(a.texts[i].text, b.texts[i].text);
+  ASSERT_EQ(a.values.size(), b.values.size());
+  for (std::size_t i = 0; i < a.values.size(); ++i) EXPECT_EQ(a.values[i].value, b.values[i].value);
   EXPECT_EQ(first.secondClosure, second.secondClosure);
   EXPECT_EQ(first.XpFromC, second.XpFromC);
 }
@@ -134,7 +134,7 @@ TEST(WholeRun, ANewRecordIsZeroEverywhere) {
   w->~AdjustmentWork();
 }
 
-// Under a locale that writes a decimal comma the window must still show the same texts.
+// Under a locale that writes a decimal comma the engine must still state the same numbers.
 TEST(WholeRun, TextsDoNotFollowTheProcessLocale) {
   AdjustmentWork plain = Work();
   const RunResult expected = RunWhole(plain);
@@ -145,12 +145,16 @@ TEST(WholeRun, TextsDoNotFollowTheProcessLocale) {
   std::locale::global(std::locale("de_DE.UTF-8"));
   AdjustmentWork localised = Work();
   const RunResult run = RunWhole(localised);
+  std::vector<std::string> stated;
+  for (const ShownValue& shown : run.values)
+    stated.push_back(StatedNumber(shown.quantity, shown.value));
   std::locale::global(std::locale::classic());
   std::setlocale(LC_ALL, before.c_str());
   ASSERT_FALSE(run.failure);
-  ASSERT_EQ(run.texts.size(), expected.texts.size());
-  for (std::size_t i = 0; i < run.texts.size(); ++i) {
-    EXPECT_EQ(run.texts[i].text, expected.texts[i].text);
+  ASSERT_EQ(stated.size(), expected.values.size());
+  for (std::size_t i = 0; i < stated.size(); ++i) {
+    EXPECT_EQ(stated[i], worked_example::kResults[i].stated);
+    EXPECT_EQ(run.values[i].value, expected.values[i].value);
   }
 }
 

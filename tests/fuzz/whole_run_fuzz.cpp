@@ -3,11 +3,10 @@
 // The input is cut at its first thirteen line feeds into the six coordinates Xa, Ya, Xb, Yb, Xc,
 // Yc and the eight angles b1..b8 (missing pieces are empty texts), and goes through RunWhole.
 // Promises checked:
-// - the run ends with all seventeen result texts in the order of Quantity, or with one failure
+// - the run ends with all seventeen shown values in the order of Quantity, or with one failure
 //   and a prefix of that order;
-// - every text holds one number that reads back as a finite double and is written the way
-//   NumberToText writes it: no "nan", no "inf", no "-0".
-#include <algorithm>
+// - every value is stated as one number that reads back as a finite double and is written the
+//   way NumberToText writes it: no "nan", no "inf", no "-0".
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +15,7 @@
 
 #include "fuzz_check.h"
 #include "numbers.h"
-#include "result_text.h"
+#include "quantity.h"
 #include "run.h"
 
 namespace {
@@ -38,24 +37,16 @@ std::array<std::string, kTextCount> CutTexts(std::string_view input) {
   return texts;
 }
 
-// The number in a field text: after the leading blanks (and "1/" of the relative side error), up
-// to the next blank.
-std::string_view NumberIn(std::string_view text, Quantity quantity) {
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  if (quantity == Quantity::InvM && text.substr(0, 2) == "1/") text.remove_prefix(2);
-  return text.substr(0, text.find(' '));
-}
-
-void CheckText(const velmora::ResultText& shown) {
-  const std::string_view text = shown.text;
-  Require(!HasNanOrInf(text), "a field text holds no nan or inf", text);
-  const std::string_view number = NumberIn(text, shown.quantity);
+void CheckStated(const velmora::ShownValue& shown) {
+  const std::string stated = velmora::StatedNumber(shown.quantity, shown.value);
+  const std::string_view number = stated;
+  Require(!HasNanOrInf(number), "a stated number holds no nan or inf", number);
   const velmora::NumberReading reading = velmora::ReadNumber(number);
-  Require(reading.ok, "a field text holds a number that reads", text);
-  Require(std::isfinite(reading.value), "a field number is finite", text);
-  Require(number.front() != '-' || reading.value < 0, "a field number is never -0", text);
+  Require(reading.ok, "a stated number reads", number);
+  Require(std::isfinite(reading.value), "a stated number is finite", number);
+  Require(number.front() != '-' || reading.value < 0, "a stated number is never -0", number);
   Require(velmora::NumberToText(reading.value) == number,
-          "a field number is written as NumberToText writes it", text);
+          "a stated number is written as NumberToText writes it", number);
 }
 
 }  // namespace
@@ -69,14 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const velmora::RunResult run = velmora::RunWhole(known, observed);
 
-  const std::size_t count = run.texts.size();
-  Require(count <= velmora::kQuantityCount, "a run writes at most seventeen texts", input);
+  const std::size_t count = run.values.size();
+  Require(count <= velmora::kQuantityCount, "a run shows at most seventeen values", input);
   Require(run.failure.has_value() == (count < velmora::kQuantityCount),
-          "a run ends with all seventeen texts or with a failure and fewer", input);
+          "a run ends with all seventeen values or with a failure and fewer", input);
   for (std::size_t i = 0; i < count; ++i) {
-    Require(run.texts[i].quantity == static_cast<Quantity>(i),
-            "the texts come in the order of Quantity", input);
-    CheckText(run.texts[i]);
+    Require(run.values[i].quantity == static_cast<Quantity>(i),
+            "the values come in the order of Quantity", input);
+    CheckStated(run.values[i]);
   }
   if (run.failure) {
     const velmora::FailureKind kind = run.failure->kind;

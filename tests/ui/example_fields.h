@@ -61,8 +61,8 @@ inline QList<QPair<QString, QString>> ExampleFieldTexts() {
   for (std::size_t i = 0; i < example::kAngleEchoes.size(); ++i) {
     fields.append({QStringLiteral("Text7_%1").arg(i), FromView(example::kAngleEchoes[i])});
   }
-  for (const auto& [quantity, text] : example::kResults) {
-    fields.append({kResultFields[static_cast<qsizetype>(quantity)], FromView(text)});
+  for (const example::Result& result : example::kResults) {
+    fields.append({kResultFields[static_cast<qsizetype>(result.quantity)], FromView(result.shown)});
   }
   return fields;
 }

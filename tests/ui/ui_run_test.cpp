@@ -19,6 +19,7 @@
 #include "operator_script.h"
 #include "quantity_table.h"
 #include "run.h"
+#include "shown_text.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;
@@ -47,8 +48,9 @@ FieldTexts EngineResults(const QStringList& coordinates, const QStringList& angl
   const velmora::RunResult result = velmora::RunWhole(known, observed);
   if (failure != nullptr) *failure = result.failure;
   FieldTexts texts;
-  for (const velmora::ResultText& t : result.texts) {
-    texts.insert(QString::fromUtf8(ControlOf(t.quantity).name), QString::fromStdString(t.text));
+  for (const velmora::ShownValue& shown : result.values) {
+    texts.insert(QString::fromUtf8(ControlOf(shown.quantity).name),
+                 ShownText(shown.quantity, shown.value));
   }
   return texts;
 }

@@ -590,7 +590,7 @@ class SheetTest : public QObject {
     QCOMPARE(FixedNumber(-0.001, 2), QStringLiteral("0.00"));
     QCOMPARE(FixedNumber(14, 2), QStringLiteral("14.00"));
     QCOMPARE(FixedNumber(2.675, 2), QStringLiteral("2.68"));
-    QVERIFY(IsNumberText(QStringLiteral("-3.22")) && !IsNumberText(QStringLiteral("B（3）")));
+    QVERIFY(IsPlainNumber(QStringLiteral("-3.22")) && !IsPlainNumber(QStringLiteral("B（3）")));
   }
 
   void contextMenuOutsideTheFields() {

@@ -1,10 +1,9 @@
-// The quantities a run shows, the text each is shown in, and the outbox the texts leave the engine
-// in. The engine names results by quantity only; which control of the window shows a quantity is
-// the window's business.
+// The quantities a run shows, and how the engine hands them over: each as a value, in the order
+// formed, stated to a fixed number of decimals. The engine names results by quantity only; how a
+// quantity is worded and which control shows it are the window's.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -42,27 +41,20 @@ constexpr bool IndexedByQuantity(const Rows& rows) {
   return i == kQuantityCount;
 }
 
-// The text a quantity is shown in: its prefix, the value rounded half-even to the quantity's
-// decimals and written by NumberToText, and its unit word ("   8 秒", "  3899.98", " 1/533000").
-std::string FormatResult(Quantity quantity, double value);
+// The value as the run states it: rounded half-even to the quantity's decimals (m of 1/m as
+// computed, in whole thousands) and written by NumberToText, whatever the locale: "6", "-3.22",
+// "533000", "3899.98".
+std::string StatedNumber(Quantity quantity, double value);
 
-// The same text without its leading blanks and unit word, for a table that gives the unit in a
-// column of its own: "6" for "   6 秒", "1/533000" for " 1/533000".
-std::string ValueText(Quantity quantity, double value);
-// The unit word of a quantity's text without its blank ("秒", "单位", "毫米"), or empty.
-std::string_view UnitWord(Quantity quantity);
-
-// A shown quantity: the value the engine formed and the text it is shown in.
-struct ResultText {
+// A shown quantity: the value the engine formed.
+struct ShownValue {
   Quantity quantity;
-  std::string text;
   double value = 0;
 };
-using Outbox = std::vector<ResultText>;
+using ShownValues = std::vector<ShownValue>;
 
-// Appends the text of a value to the outbox. Before anything leaves the engine it throws
-// EvaluationFault for a fault raised so far or a value that is not finite, so no NaN or
-// infinity is ever shown.
-void Emit(Outbox& out, Quantity quantity, double value);
+// Appends a value to the shown ones. Before anything leaves the engine it throws EvaluationFault
+// for a fault raised so far or a value that is not finite, so no NaN or infinity is ever shown.
+void Record(ShownValues& out, Quantity quantity, double value);
 
 }  // namespace velmora
