@@ -48,7 +48,9 @@ struct RunFailure {
 };
 
 struct AngleReport {
-  std::string observed;                                   // packed D.MMSS, as confirmed
+  std::string observed;  // packed D.MMSS, as confirmed
+  // d(i), change of log10 sin in units of its sixth decimal per second, once the angle is entered
+  std::optional<double> poleCoefficient = std::nullopt;
   std::optional<double> firstCorrection = std::nullopt;   // seconds, once the first group is done
   std::optional<double> secondCorrection = std::nullopt;  // seconds, once the second group is done
   std::optional<double> adjusted = std::nullopt;  // degrees after both groups, with the second

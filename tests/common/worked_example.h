@@ -41,7 +41,7 @@ inline constexpr std::array<std::pair<Quantity, std::string_view>, kQuantityCoun
     {Quantity::InvPb, "   0.2387"},
     {Quantity::InvPs, "   1.1105"},
     {Quantity::Mb, " 2.78 秒"},
-    {Quantity::InvM, " 1/533000"},
+    {Quantity::InvM, " 1/148000"},
     {Quantity::Md, "  21.69 毫米"},
     {Quantity::XpFromA, "  3899.98"},
     {Quantity::YpFromA, "  4099.989"},

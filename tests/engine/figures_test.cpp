@@ -1,8 +1,9 @@
 // Every text of a run on figures chosen so that each shows one rule the worked example cannot: the
-// route of the weight functions, the shortest known side, the truncation of 1/m, the wraps of the
-// azimuths of BP and CP and of the fixed angle at A, and errors large enough to part the three
-// points of P. The expected texts were worked out from the formulas of the method, one double
-// operation at a time, by a short script written apart from this program; a parametric
+// route of the weight functions, 1/m whatever the shortest known side, the truncation of 1/m, the
+// wraps of the azimuths of BP and CP and of the fixed angle at A, and errors large enough to part
+// the three points of P. The expected texts were worked out from the formulas of the method, one
+// double operation at a time, by a short script written apart from this program (1/m from the
+// same mLogSide, which the former texts 1000 trunc(shortest side / mLogSide) bound); a parametric
 // least-squares adjustment of the same angles puts P within 0.002 mm of every row's points
 // (0.3 mm for the row with errors of up to a minute, whose pole condition is linearised far from
 // its solution).
@@ -31,7 +32,7 @@ struct FigureCase {
 
 // The fraction of the quotient that 1/m truncates.
 double QuotientFraction(const AdjustmentWork& w) {
-  const double q = w.shortestSide / w.mLogSide;
+  const double q = 434.29448190325182765 / w.mLogSide;
   return q - std::trunc(q);
 }
 
@@ -40,7 +41,7 @@ const FigureCase kRouteThroughC = {
     {"4939.723", "3103.552", "5853.717", "3427.219", "4654.859", "5272.058"},
     {"22.2219", "77.58586", "53.19309", "26.19114", "78.48054", "21.33064", "25.31586", "54.06404"},
     {"   -0.1 秒", "   -9.2 秒", "  -1.96 秒", "  4.11 秒", "  1.25 秒", "4.48 单位", "   0.2556",
-     "   2.3475", " 3.3 秒", " 1/191000", "  23.3 毫米", "  4213.137", "  3509.484", "  4213.137",
+     "   2.3475", " 3.3 秒", " 1/85000", "  23.3 毫米", "  4213.137", "  3509.484", "  4213.137",
      "  3509.484", "  4213.137", "  3509.484"},
     [](const AdjustmentWork& w) { return w.routeMeasureC > w.routeMeasureA; }};
 
@@ -50,38 +51,38 @@ const FigureCase kRouteThroughA = {
     {"60.01023", "60.42331", "20.09432", "39.06527", "100.32421", "20.10407", "22.4042",
      "36.35515"},
     {"   11.3 秒", "   -3.7 秒", "  0.85 秒", "  1.21 秒", "  5.1 秒", "3.69 单位", "   0.3326",
-     "   1.786", " 3.11 秒", " 1/215000", "  18.07 毫米", "  4379.493", "  4500.805", "  4379.493",
+     "   1.786", " 3.11 秒", " 1/104000", "  18.07 毫米", "  4379.493", "  4500.805", "  4379.493",
      "  4500.805", "  4379.493", "  4500.805"},
     [](const AdjustmentWork& w) { return w.routeMeasureA > w.routeMeasureC; }};
 
 const FigureCase kFigures[] = {
     kRouteThroughC,
     kRouteThroughA,
-    {"1/m from Sbc, the shortest side",
+    // 1000 / ln 10 over mLogSide is 134.87: truncated, not rounded to 135.
+    {"1/m truncates a quotient whose fraction is above one half",
      {"4600.707", "2633.897", "6026.136", "4786.928", "5262.397", "5685.491"},
      {"38.355232", "21.162319", "28.145497", "91.524908", "35.442218", "24.075624", "52.35501",
       "67.315385"},
      {"   -0.44 秒", "   2.37 秒", "  2.18 秒", "  -2.68 秒", "  -1.5 秒", "1.22 单位", "   0.3321",
-      "   1.5151", " 2.62 秒", " 1/366000", "  20.46 毫米", "  4156.072", "  4183.101",
+      "   1.5151", " 2.62 秒", " 1/134000", "  20.46 毫米", "  4156.072", "  4183.101",
       "  4156.072", "  4183.101", "  4156.072", "  4183.101"},
-     [](const AdjustmentWork& w) { return w.Sbc < w.Sab && w.Sbc < w.Sac; }},
-    {"1/m from Sac, the shortest side",
+     [](const AdjustmentWork& w) { return QuotientFraction(w) > 0.5; }},
+    {"1/m is of BP, whatever the shortest known side: here Sac",
      {"4966.042", "2902.451", "6266.093", "3347.657", "4977.882", "3879.765"},
      {"20.110824", "70.240925", "66.134723", "23.110194", "24.380826", "65.571047", "68.145772",
       "21.094294"},
      {"   6.66 秒", "   -0.61 秒", "  0.39 秒", "  -1.16 秒", "  -4.87 秒", "-1.73 单位",
-      "   0.1006", "   1.7066", " 2.56 秒", " 1/292000", "  20.69 毫米", "  3869.692", "  3401.275",
+      "   0.1006", "   1.7066", " 2.56 秒", " 1/130000", "  20.69 毫米", "  3869.692", "  3401.275",
       "  3869.692", "  3401.275", "  3869.692", "  3401.275"},
      [](const AdjustmentWork& w) { return w.Sac < w.Sab && w.Sac < w.Sbc; }},
-    // Sbc / mLogSide is 315.75: truncated, not rounded to 316.
-    {"1/m truncates a quotient whose fraction is above one half",
+    {"1/m is of BP, whatever the shortest known side: here Sbc",
      {"4811.937", "2703.847", "5836.209", "4247.094", "5206.635", "5119.334"},
      {"42.555782", "24.173543", "66.14044", "46.321771", "24.54252", "42.191058", "45.060839",
       "67.401818"},
      {"   -4.64 秒", "   2.35 秒", "  3.85 秒", "  -4.71 秒", "  0.97 秒", "-0.64 单位",
-      "   0.2616", "   1.7194", " 2.6 秒", " 1/315000", "  25.9 毫米", "  3354.923", "  3651.682",
+      "   0.2616", "   1.7194", " 2.6 秒", " 1/127000", "  25.9 毫米", "  3354.923", "  3651.682",
       "  3354.923", "  3651.682", "  3354.923", "  3651.682"},
-     [](const AdjustmentWork& w) { return QuotientFraction(w) > 0.5; }},
+     [](const AdjustmentWork& w) { return w.Sbc < w.Sab && w.Sbc < w.Sac; }},
     // The figure turned by about 160 degrees: (alphaAC - b6) + 180 passes 360. The ten-decimal Pi
     // makes 360 degrees 1.8e-10 radians short of a turn, so taking 360 off moves P from C by
     // 2.9e-7 m, and Yp from C lies that close to the rounding of its third decimal.
@@ -90,7 +91,7 @@ const FigureCase kFigures[] = {
      {"48.41044", "46.06084", "43.12318", "42.00122", "39.20584", "55.26144", "47.46151",
       "37.26332"},
      {"   -3.2 秒", "   1.1 秒", "  -3.04 秒", "  2.51 秒", "  2.15 秒", "2.37 单位", "   0.2242",
-      "   1.2443", " 2.35 秒", " 1/641000", "  20.96 毫米", "  6089.269", "  3286.915",
+      "   1.2443", " 2.35 秒", " 1/165000", "  20.96 毫米", "  6089.269", "  3286.915",
       "  6089.269", "  3286.914", "  6089.269", "  3286.915"},
      [](const AdjustmentWork& w) { return (w.alphaAC - w.B[6]) + 180 >= 360; }},
     // alphaBA - b1 is negative, and Yp from B lies within 2.1e-7 m of a rounding of its third
@@ -99,8 +100,8 @@ const FigureCase kFigures[] = {
      {"5237.885", "5077", "3698.124", "4122.551", "4872.086", "2636.398"},
      {"41.37475", "49.40542", "44.26071", "44.1506", "46.59312", "44.19141", "46.4947", "41.51266"},
      {"   -5.2 秒", "   -1.1 秒", "  -1.36 秒", "  2.21 秒", "  -1.55 秒", "-0.84 单位",
-      "   0.2377", "   0.9647", " 1.78 秒", " 1/1036000", "  15.08 毫米", "  6249.443",
-      "  3680.184", "  6249.443", "  3680.183", "  6249.443", "  3680.184"},
+      "   0.2377", "   0.9647", " 1.78 秒", " 1/248000", "  15.08 毫米", "  6249.443", "  3680.184",
+      "  6249.443", "  3680.183", "  6249.443", "  3680.184"},
      [](const AdjustmentWork& w) { return w.alphaBA - w.B[1] < 0; }},
     // The figure turned by about 290 degrees: the azimuth of AC has passed north, that of AB not.
     {"fixed angle at A across north",
@@ -108,7 +109,7 @@ const FigureCase kFigures[] = {
      {"43.255629", "44.361572", "50.302068", "41.27316", "36.090997", "51.530111", "50.345419",
       "41.225393"},
      {"   4.29 秒", "   -0.8 秒", "  2.9 秒", "  -1.92 秒", "  -1.62 秒", "-2.91 单位", "   0.2153",
-      "   1.3205", " 2.47 秒", " 1/513000", "  20.7 毫米", "  4730.906", "  5233.171", "  4730.906",
+      "   1.3205", " 2.47 秒", " 1/153000", "  20.7 毫米", "  4730.906", "  5233.171", "  4730.906",
       "  5233.171", "  4730.906", "  5233.171"},
      [](const AdjustmentWork& w) { return w.alphaAC < w.alphaAB; }},
     // The pole condition, linearised once, leaves P from C a millimetre from P from A and B.
@@ -117,8 +118,8 @@ const FigureCase kFigures[] = {
      {"35.441688", "46.255891", "64.171771", "33.341569", "24.302032", "57.41355", "62.504727",
       "34.575514"},
      {"   109.19 秒", "   38.23 秒", "  -40.55 秒", "  -56.37 秒", "  -135.51 秒", "36.3 单位",
-      "   0.1714", "   1.9097", " 48.67 秒", " 1/23000", "  607.02 毫米", "  3366.997",
-      "  3690.589", "  3366.997", "  3690.589", "  3366.996", "  3690.588"},
+      "   0.1714", "   1.9097", " 48.67 秒", " 1/6000", "  607.02 毫米", "  3366.997", "  3690.589",
+      "  3366.997", "  3690.589", "  3366.996", "  3690.588"},
      [](const AdjustmentWork& w) { return w.mb > 30; }},
 };
 

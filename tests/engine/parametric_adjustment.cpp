@@ -110,6 +110,9 @@ BothAdjustments AdjustBoth(const KnownMm& known, const AngleCounts& counts) {
   const double logScale = 1e6 / std::log(10.0) / s2;  // 1e6 log10 |BP| per metre, over |BP|
   both.lsqInvPs = both.lsq.WeightReciprocal({dx * logScale, dy * logScale});
   both.lsqInvPb = both.lsq.WeightReciprocal(AzimuthGradient(f, kB, kP));
+  const double bp = std::sqrt(s2);
+  both.lsqSideRelativeError =
+      both.lsq.sigma0 * std::sqrt(both.lsq.WeightReciprocal({dx / bp, dy / bp})) / bp;
   both.lsqPointErrorMm = 1000 * both.lsq.sigma0 * std::sqrt(both.lsq.Q[0][0] + both.lsq.Q[1][1]);
   return both;
 }

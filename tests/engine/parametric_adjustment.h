@@ -68,6 +68,7 @@ struct BothAdjustments {
   velmora::AdjustmentWork engine;
   Parametric lsq;
   double lsqInvPs, lsqInvPb, lsqPointErrorMm;
+  double lsqSideRelativeError;  // the standard error of the distance BP over BP
 };
 
 // The engine's whole run and the parametric adjustment of the same figure and angles.

@@ -25,7 +25,7 @@ TEST(RunReport, WorkedExampleInFull) {
   }
   // The sheet's value and unit columns.
   EXPECT_EQ(ValueText(Quantity::W1, report.Shown(Quantity::W1)->value), "6");
-  EXPECT_EQ(ValueText(Quantity::InvM, report.Shown(Quantity::InvM)->value), "1/533000");
+  EXPECT_EQ(ValueText(Quantity::InvM, report.Shown(Quantity::InvM)->value), "1/148000");
   EXPECT_EQ(ValueText(Quantity::WPole, report.Shown(Quantity::WPole)->value), "-0.92");
   EXPECT_EQ(ValueText(Quantity::XpFromA, report.Shown(Quantity::XpFromA)->value), "3899.98");
   EXPECT_EQ(UnitWord(Quantity::Mb), "秒");
@@ -33,7 +33,7 @@ TEST(RunReport, WorkedExampleInFull) {
   EXPECT_EQ(UnitWord(Quantity::Md), "毫米");
   EXPECT_EQ(UnitWord(Quantity::YpFromB), "");
   EXPECT_EQ(report.Shown(Quantity::Mb)->value, work.mb);
-  EXPECT_EQ(report.Shown(Quantity::InvM)->value, 533000);
+  EXPECT_EQ(report.Shown(Quantity::InvM)->value, 148000);
   EXPECT_EQ(report.Shown(Quantity::YpFromC)->value, work.YpFromC);
   EXPECT_EQ(report.Shown(Quantity::W2)->value, 3600 * work.w2);
 
