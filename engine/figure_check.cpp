@@ -28,7 +28,7 @@ std::vector<FigureFinding> CheckFigure(const RunReport& report) {
   std::vector<FigureFinding> findings;
   const auto beyond = [&](Quantity quantity, double limit) {
     const ResultText* shown = report.Shown(quantity);
-    if (shown != nullptr && !(std::abs(shown->value) <= limit)) {
+    if (shown != nullptr && !WithinLimit(shown->value, limit)) {
       findings.push_back({.kind = FindingKind::BeyondLoosestLimit,
                           .quantity = quantity,
                           .value = shown->value,

@@ -1,7 +1,8 @@
 // Whether a run's figure can be right at all, whatever the grade: a blunder such as A and B
 // swapped, A = B or A, B, C on one line still runs, to closures of days and a negative point
 // error. The check names every value that no survey could produce:
-//   - a closure w1, w2, w(1), w(2), w(3), or mb, beyond 60 seconds, the loosest limit of mapping
+//   - a closure w1, w2, w(1), w(2), w(3), or mb, beyond 60 seconds as shown (WithinLimit, grade.h),
+//     the loosest limit of mapping
 //     control; w(4) beyond what a 60-second triangle closure carries into it, 30 seconds times its
 //     propagation factor (grade.h), in its shown unit;
 //   - a side of the known triangle or from P (AB, BC, AC, AP, BP, CP) that is not positive;

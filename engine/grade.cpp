@@ -9,9 +9,7 @@ namespace velmora {
 
 namespace {
 
-// The judged quantities are shown to two decimals; a value is judged as shown, so a closure of
-// exactly the limit, which the degrees carry as 7.0000000001 seconds, is within.
-constexpr int kShownDecimals = 2;
+constexpr int kShownDecimals = 2;  // of every judged quantity
 // Quantity::WPole shows w(4) / 10.
 constexpr double kPoleUnitsPerShown = 10;
 // The standards take twice the standard error of a closure as its limit.
@@ -54,6 +52,10 @@ std::optional<Vector<4>> ClosureFactors(const RunReport& report) {
   return ClosureFactors(d);
 }
 
+bool WithinLimit(double value, double limit) {
+  return std::abs(RoundHalfEven(value, kShownDecimals)) <= limit;
+}
+
 double TwiceStandardError(Quantity closure, double angleError, const Vector<4>& factors) {
   const double twice = kLimitPerStandardError * angleError;
   switch (closure) {
@@ -90,7 +92,7 @@ std::optional<FigureJudgement> JudgeFigure(const RunReport& report, Grade grade)
     if (shown == nullptr) continue;
     QuantityJudgement q{
         .quantity = quantity, .value = shown->value, .limit = LimitOf(quantity, *limits, factors)};
-    const bool within = std::abs(RoundHalfEven(shown->value, kShownDecimals)) <= q.limit;
+    const bool within = WithinLimit(shown->value, q.limit);
     q.verdict = within ? Verdict::Within : Verdict::Beyond;
     beyond = beyond || !within;
     judgement.quantities.push_back(q);

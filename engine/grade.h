@@ -74,6 +74,11 @@ double TwiceStandardError(Quantity closure, double angleError, const Vector<4>& 
 // WFixedB and WPole, mbeta for Mb. Positive; the value may reach it on either side of zero.
 double LimitOf(Quantity quantity, const GradeLimits& limits, const Vector<4>& factors);
 
+// Whether a quantity's value keeps within a limit as shown: |value| rounded to the two decimals
+// the judged quantities are shown with is at most limit. A closure of exactly 7 seconds, which the
+// degrees carry as 7.0000000001, is within 7.
+bool WithinLimit(double value, double limit);
+
 enum class Verdict { Within, Beyond };
 
 // A judged quantity: its value and limit in the quantity's shown unit, and the verdict: Within
