@@ -33,8 +33,9 @@ Vector<4> ClosureFactors(const Vector<8>& poleCoefficients) {
   Vector<4> factors{};
   for (int row = 1; row <= 4; ++row) {
     double sum = 0;
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= 8; ++i) {
       sum = sum + rows.conditionMatrix[row][i] * rows.conditionMatrix[row][i];
+    }
     factors[row] = std::sqrt(sum);
   }
   return factors;
