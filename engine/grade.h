@@ -22,14 +22,16 @@
 
 namespace velmora {
 
-// The grades of triangulation a job is specified in. None judges nothing.
+// The grades of triangulation a job is specified in, in the order a surveyor lists them: the
+// second to fourth orders of the national network, then the first and second classes of the
+// networks below them. None judges nothing.
 enum class Grade {
   None,
-  SecondOrder,  // 二等
-  ThirdOrder,   // 三等
-  FourthOrder,  // 四等
-  FirstClass,   // 一级
-  SecondClass,  // 二级
+  SecondOrder,
+  ThirdOrder,
+  FourthOrder,
+  FirstClass,
+  SecondClass,
 };
 inline constexpr int kGradeCount = 6;
 

@@ -77,8 +77,8 @@ struct RunReport {
   std::optional<KnownSidesReport> knownSides = std::nullopt;
   std::optional<NewSidesReport> newSides = std::nullopt;  // once P is computed from A, B and C
   std::optional<PointEllipse> ellipse = std::nullopt;     // after a complete run, when finite
-  // After a complete run: each angle's total correction, redundancy number and standardized
-  // residual, and the tau test; the test is empty when mb is too small to test with.
+  // After a complete run: each angle's total correction, redundancy number, standardized residual
+  // and estimated error, and the tau test; the test is empty when mb is too small to test with.
   std::optional<AngleDiagnostics> diagnostics = std::nullopt;
   std::optional<RunFailure> failure = std::nullopt;  // empty when the run completed
 
