@@ -1,7 +1,5 @@
 #include "accuracy.h"
 
-#include <algorithm>
-
 #include "constants.h"
 #include "numbers.h"
 #include "run_failure.h"
@@ -16,6 +14,9 @@ constexpr double kConditionCount = 6;  // two first-group and four second-group 
 constexpr double kTransverseFactor = 23.5;
 constexpr double kLongitudinalFactor = 5.3;
 constexpr double kDenominatorStep = 1000;  // 1/m is given in whole thousands
+// An error of one unit of the sixth decimal of log10 s is a relative error of s of 1e-6 ln 10
+// whatever s: m = 1e6 / (ln 10 mLogSide), in thousands 1000 / ln 10 over mLogSide.
+constexpr double kThousandsPerLogUnit = 434.29448190325182765;
 }  // namespace
 
 void AssessAccuracy(AdjustmentWork& w, ShownValues& out) {
@@ -25,8 +26,8 @@ void AssessAccuracy(AdjustmentWork& w, ShownValues& out) {
   w.mLogSide = w.mb * SquareRoot(w.invPs);
   const double underRoot = kTransverseFactor * w.invPb + kLongitudinalFactor * w.invPs;
   w.md = ((w.Sbp * w.mb) * SquareRoot(underRoot)) / MillimetresPerMetre;
-  w.shortestSide = std::min({w.Sab, w.Sbc, w.Sac});
-  w.relErrorDenominator = kDenominatorStep * TruncateTowardZero(Divide(w.shortestSide, w.mLogSide));
+  w.relErrorDenominator =
+      kDenominatorStep * TruncateTowardZero(Divide(kThousandsPerLogUnit, w.mLogSide));
   Record(out, Quantity::InvM, w.relErrorDenominator);
   Record(out, Quantity::Md, w.md);
 }

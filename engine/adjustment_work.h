@@ -30,7 +30,7 @@
 //   1/Ps                weight reciprocal of log10 of the side BP; (units of d) squared
 //   mb                  error of an angle of unit weight; seconds of arc
 //   md                  point error of P; millimetres
-//   1/m                 relative error of a side; m dimensionless, whole thousands
+//   1/m                 relative error of the side BP; m dimensionless, whole thousands
 #pragma once
 
 #include <array>
@@ -111,7 +111,6 @@ struct AdjustmentWork {
   double mb = 0;                   // unit-weight error of an angle, seconds
   double mLogSide = 0;             // error of log10 BP, units of its sixth decimal
   double md = 0;                   // point error of P, millimetres
-  double shortestSide = 0;         // metres
   double relErrorDenominator = 0;  // m of the relative side error 1/m
 };
 

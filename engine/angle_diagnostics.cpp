@@ -81,6 +81,12 @@ AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work, const Vector<8>& cor
   AngleDiagnostics diagnostics;
   diagnostics.correction = corrections;
   diagnostics.redundancy = RedundancyNumbers(work);
+  if (diagnostics.redundancy) {
+    // Only the share r(i) of an error shows in its own correction, with the opposite sign.
+    Vector<8> estimated{};
+    for (int i = 1; i <= 8; ++i) estimated[i] = -corrections[i] / (*diagnostics.redundancy)[i];
+    diagnostics.estimatedError = estimated;
+  }
   // Without scatter there is nothing to standardize by.
   if (!diagnostics.redundancy || !(work.mb >= kLeastTestedMb)) return diagnostics;
   const Vector<8>& r = *diagnostics.redundancy;

@@ -47,6 +47,10 @@ struct AngleDiagnostics {
   Vector<8> correction{};               // v(i), first plus second group, seconds
   std::optional<Vector<8>> redundancy;  // r(i); none when the six conditions are dependent
   std::optional<TauTest> test;          // none without redundancy numbers or below kLeastTestedMb
+  // The estimated error of each angle, -v(i) / r(i) seconds: the single error in angle i, with its
+  // sign (observed less true), that would leave the correction v(i) it has. None without
+  // redundancy numbers.
+  std::optional<Vector<8>> estimatedError;
 };
 
 // The total correction of each angle in seconds: the first group's share of its triangle's closure

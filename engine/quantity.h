@@ -43,7 +43,7 @@ constexpr bool IndexedByQuantity(const Rows& rows) {
 
 // The value as the run states it: rounded half-even to the quantity's decimals (m of 1/m as
 // computed, in whole thousands) and written by NumberToText, whatever the locale: "6", "-3.22",
-// "533000", "3899.98".
+// "148000", "3899.98".
 std::string StatedNumber(Quantity quantity, double value);
 
 // A shown quantity: the value the engine formed.

@@ -48,7 +48,9 @@ struct RunFailure {
 };
 
 struct AngleReport {
-  std::string observed;                                   // packed D.MMSS, as confirmed
+  std::string observed;  // packed D.MMSS, as confirmed
+  // d(i), change of log10 sin in units of its sixth decimal per second, once the angle is entered
+  std::optional<double> poleCoefficient = std::nullopt;
   std::optional<double> firstCorrection = std::nullopt;   // seconds, once the first group is done
   std::optional<double> secondCorrection = std::nullopt;  // seconds, once the second group is done
   std::optional<double> adjusted = std::nullopt;  // degrees after both groups, with the second
@@ -75,8 +77,8 @@ struct RunReport {
   std::optional<KnownSidesReport> knownSides = std::nullopt;
   std::optional<NewSidesReport> newSides = std::nullopt;  // once P is computed from A, B and C
   std::optional<PointEllipse> ellipse = std::nullopt;     // after a complete run, when finite
-  // After a complete run: each angle's total correction, redundancy number and standardized
-  // residual, and the tau test; the test is empty when mb is too small to test with.
+  // After a complete run: each angle's total correction, redundancy number, standardized residual
+  // and estimated error, and the tau test; the test is empty when mb is too small to test with.
   std::optional<AngleDiagnostics> diagnostics = std::nullopt;
   std::optional<RunFailure> failure = std::nullopt;  // empty when the run completed
 

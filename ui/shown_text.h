@@ -9,10 +9,10 @@
 
 namespace velmora::ui {
 
-// The text of a field: "   8 秒", "-0.92 单位", " 1/533000", "  3899.98".
+// The text of a field: "   8 秒", "-0.92 单位", " 1/148000", "  3899.98".
 QString ShownText(Quantity quantity, double value);
 
-// The value alone, for a table that gives the unit in a column of its own: "8", "1/533000".
+// The value alone, for a table that gives the unit in a column of its own: "8", "1/148000".
 QString BareValueText(Quantity quantity, double value);
 
 // The unit word of a quantity ("秒", "单位", "毫米"), or the empty text.

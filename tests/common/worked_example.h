@@ -46,7 +46,7 @@ inline constexpr std::array<Result, kQuantityCount> kResults = {{
     {Quantity::InvPb, "0.2387", "   0.2387"},
     {Quantity::InvPs, "1.1105", "   1.1105"},
     {Quantity::Mb, "2.78", " 2.78 秒"},
-    {Quantity::InvM, "533000", " 1/533000"},
+    {Quantity::InvM, "148000", " 1/148000"},
     {Quantity::Md, "21.69", "  21.69 毫米"},
     {Quantity::XpFromA, "3899.98", "  3899.98"},
     {Quantity::YpFromA, "4099.989", "  4099.989"},

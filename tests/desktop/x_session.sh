@@ -160,7 +160,7 @@ all_fields=(Text1 Text2 Text3 Text4 Text5 Text6 Text7_0 Text7_1 Text7_2 Text7_3 
 expected=(" 5000" " 3000" " 6200" " 4000" " 5100" " 5200" "  42.1745" "  47.3529" "  47.3613"
   "  42.3039" "  44.5957" "  44.5315" "  45.0646" "  45.0005" "   6 秒" "   3 秒" "  -3.22 秒"
   "  5.3 秒" "  0.5 秒" "-0.92 单位" " 2.78 秒" "   0.2387" "   1.1105" "  21.69 毫米" "  3899.98"
-  "  4099.989" "" "" "   P17" "  3899.98" "  4099.989" "  3899.98" "  4099.989" " 1/533000")
+  "  4099.989" "" "" "   P17" "  3899.98" "  4099.989" "  3899.98" "  4099.989" " 1/148000")
 
 # read_field MARKER: the text of the focused field. A marker typed at its end makes even an empty
 # field copy something, and tells this copy from the one before.

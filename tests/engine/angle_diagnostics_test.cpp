@@ -30,6 +30,8 @@ constexpr double kPlantedErrorSeconds = 30;
 // A 30" error moves the angles far enough from where the pole condition was linearised to shift
 // corrections by some 1e-3": a tau near 0 may then differ by more than 1 % of itself.
 constexpr double kPlantedTauFloor = 0.002;
+// How far an estimated error may lie from the planted one, in its standard errors.
+constexpr double kEstimateStandardErrors = 3;
 
 // Density of Student's t with nu degrees of freedom.
 double StudentDensity(double x, double nu) {
@@ -183,6 +185,31 @@ TEST(AngleDiagnostics, PlantedErrorNamesItsAngle) {
             << "\n";
 }
 
+// A 30" error put into one angle is estimated as -v / r within three standard errors of that
+// estimate, mb / sqrt(r) with the mb of the figure without it: the figure's own errors leave the
+// rest. The sign is the planted one: the error is observed less true.
+TEST(AngleDiagnostics, EstimatedErrorIsThePlantedOne) {
+  for (const Case& c : AllFigures()) {
+    SCOPED_TRACE(c.name);
+    const double mb = Diagnose(c.known, c.counts).both.engine.mb;
+    for (std::size_t k = 0; k < 8; ++k) {
+      for (const double sign : {1.0, -1.0}) {
+        const double planted = sign * kPlantedErrorSeconds;
+        SCOPED_TRACE(testing::Message() << "error " << planted << " in b" << k + 1);
+        AngleCounts counts = c.counts;
+        counts[k] += std::llround(planted * cross_check::kPerSecond);
+        const DiagnosedFigure d = Diagnose(c.known, counts);
+        ASSERT_TRUE(d.diagnostics.estimatedError.has_value());
+        const int i = static_cast<int>(k + 1);
+        const double estimate = (*d.diagnostics.estimatedError)[i];
+        const double r = (*d.diagnostics.redundancy)[i];
+        EXPECT_NEAR(estimate, planted, kEstimateStandardErrors * mb / std::sqrt(r));
+        EXPECT_GT(estimate * sign, 0);
+      }
+    }
+  }
+}
+
 // The worked example closes well: its largest tau, of b8, stays below the critical value.
 TEST(AngleDiagnostics, WorkedExampleNamesNone) {
   AdjustmentWork work = worked_example::Work();
@@ -234,6 +261,7 @@ TEST(AngleDiagnostics, DependentConditionsGiveNone) {
   const AngleDiagnostics diag = DiagnoseAngles(work, TotalCorrections(work));
   EXPECT_FALSE(diag.redundancy.has_value());
   EXPECT_FALSE(diag.test.has_value());
+  EXPECT_FALSE(diag.estimatedError.has_value());
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 // to the linearisation of the conditions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "parametric_adjustment.h"
 
@@ -23,6 +28,8 @@ constexpr double kWorkedSideReciprocalRelative = 1e-4;  // 1/Ps on the worked ex
 // up to 1.8e-4 of itself from sqrt(sigma0^2 trace Q).
 constexpr double kPointErrorRelative = 5e-4;
 constexpr double kWorkedPointErrorMm = 0.01;  // md on the worked example's figure
+// 1/m, before its truncation to thousands, against BP over the standard error of BP.
+constexpr double kRelativeSideErrorRelative = 0.01;
 
 // The three points of P the engine carries from A, B and C against the least-squares point.
 void ExpectSamePoint(const BothAdjustments& both) {
@@ -58,6 +65,25 @@ TEST(CrossCheckTest, WorkedExampleFigure) {
   EXPECT_NEAR(w.invPs, both.lsqInvPs, kWorkedSideReciprocalRelative * both.lsqInvPs);
   EXPECT_NEAR(w.invPb, both.lsqInvPb, kWeightReciprocalRelative * both.lsqInvPb);
   EXPECT_NEAR(w.md, both.lsqPointErrorMm, kWorkedPointErrorMm);
+}
+
+// m of 1/m is BP over its standard error, whatever the lengths of the known sides: the figures
+// of 300 m and 15 km sides, where the shortest known side would put it a factor 2 and 35 off.
+TEST(CrossCheckTest, RelativeErrorOfBPAgreesOnEveryFigure) {
+  std::vector<std::pair<std::string, BothAdjustments>> cases = {
+      {"worked example", AdjustBoth(WorkedExampleKnown(), WorkedExampleCounts())}};
+  for (const FigureCase& c : kFigures)
+    cases.push_back({c.name, AdjustBoth(c.known, ObservedCounts(c))});
+  double worst = 0;
+  for (const auto& [name, both] : cases) {
+    SCOPED_TRACE(name);
+    const double untruncated = 1000 * (434.29448190325182765 / both.engine.mLogSide);
+    const double lsq = 1 / both.lsqSideRelativeError;
+    EXPECT_NEAR(untruncated, lsq, kRelativeSideErrorRelative * lsq);
+    worst = std::max(worst, std::abs(untruncated - lsq) / lsq);
+    EXPECT_EQ(both.engine.relErrorDenominator, 1000 * std::trunc(untruncated / 1000));
+  }
+  std::cout << "1/m: largest relative difference from the parametric adjustment " << worst << "\n";
 }
 
 }  // namespace

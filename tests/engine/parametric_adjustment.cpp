@@ -84,16 +84,22 @@ Parametric AdjustByParameters(Figure f, const std::array<double, 8>& observed) {
   return out;
 }
 
+velmora::AdjustmentWork WorkOf(const KnownMm& known, const AngleCounts& counts) {
+  velmora::AdjustmentWork work{};
+  work.known = {Metres(known[0]), Metres(known[1]), Metres(known[2]),
+                Metres(known[3]), Metres(known[4]), Metres(known[5])};
+  for (std::size_t i = 0; i < 8; ++i) {
+    work.observed[i + 1] = velmora::packed_angle::FromCount(counts[i], kSecondDecimals);
+  }
+  return work;
+}
+
 BothAdjustments AdjustBoth(const KnownMm& known, const AngleCounts& counts) {
   BothAdjustments both{};
   auto& work = both.engine;
-  work.known = {Metres(known[0]), Metres(known[1]), Metres(known[2]),
-                Metres(known[3]), Metres(known[4]), Metres(known[5])};
+  work = WorkOf(known, counts);
   std::array<double, 8> observed{};
-  for (std::size_t i = 0; i < 8; ++i) {
-    work.observed[i + 1] = velmora::packed_angle::FromCount(counts[i], kSecondDecimals);
-    observed[i] = static_cast<double>(counts[i]) / kPerSecond;
-  }
+  for (std::size_t i = 0; i < 8; ++i) observed[i] = static_cast<double>(counts[i]) / kPerSecond;
   const velmora::RunResult run = velmora::RunWhole(work);
   EXPECT_FALSE(run.failure.has_value());
 
@@ -110,6 +116,9 @@ BothAdjustments AdjustBoth(const KnownMm& known, const AngleCounts& counts) {
   const double logScale = 1e6 / std::log(10.0) / s2;  // 1e6 log10 |BP| per metre, over |BP|
   both.lsqInvPs = both.lsq.WeightReciprocal({dx * logScale, dy * logScale});
   both.lsqInvPb = both.lsq.WeightReciprocal(AzimuthGradient(f, kB, kP));
+  const double bp = std::sqrt(s2);
+  both.lsqSideRelativeError =
+      both.lsq.sigma0 * std::sqrt(both.lsq.WeightReciprocal({dx / bp, dy / bp})) / bp;
   both.lsqPointErrorMm = 1000 * both.lsq.sigma0 * std::sqrt(both.lsq.Q[0][0] + both.lsq.Q[1][1]);
   return both;
 }

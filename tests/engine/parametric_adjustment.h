@@ -68,7 +68,11 @@ struct BothAdjustments {
   velmora::AdjustmentWork engine;
   Parametric lsq;
   double lsqInvPs, lsqInvPb, lsqPointErrorMm;
+  double lsqSideRelativeError;  // the standard error of the distance BP over BP
 };
+
+// A new engine record of a figure and its angles, as the operator would type them.
+velmora::AdjustmentWork WorkOf(const KnownMm& known, const AngleCounts& counts);
 
 // The engine's whole run and the parametric adjustment of the same figure and angles.
 BothAdjustments AdjustBoth(const KnownMm& known, const AngleCounts& counts);

@@ -25,11 +25,11 @@ TEST(RunReport, WorkedExampleInFull) {
     EXPECT_EQ(report.Shown(report.values[i].quantity), &report.values[i]);
   }
   EXPECT_EQ(StatedNumber(Quantity::W1, report.Shown(Quantity::W1)->value), "6");
-  EXPECT_EQ(StatedNumber(Quantity::InvM, report.Shown(Quantity::InvM)->value), "533000");
+  EXPECT_EQ(StatedNumber(Quantity::InvM, report.Shown(Quantity::InvM)->value), "148000");
   EXPECT_EQ(StatedNumber(Quantity::WPole, report.Shown(Quantity::WPole)->value), "-0.92");
   EXPECT_EQ(StatedNumber(Quantity::XpFromA, report.Shown(Quantity::XpFromA)->value), "3899.98");
   EXPECT_EQ(report.Shown(Quantity::Mb)->value, work.mb);
-  EXPECT_EQ(report.Shown(Quantity::InvM)->value, 533000);
+  EXPECT_EQ(report.Shown(Quantity::InvM)->value, 148000);
   EXPECT_EQ(report.Shown(Quantity::YpFromC)->value, work.YpFromC);
   EXPECT_EQ(report.Shown(Quantity::W2)->value, 3600 * work.w2);
 

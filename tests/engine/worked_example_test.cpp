@@ -68,7 +68,7 @@ TEST(WorkedExample, WeightReciprocalsNewPointAndAccuracy) {
   for (double y : {w.YpFromA, w.YpFromB, w.YpFromC}) EXPECT_NEAR(y, 4099.9895, kFourDecimals);
   EXPECT_NEAR(w.mb, 2.7789, kFourDecimals);
   EXPECT_NEAR(w.md, 21.69, 0.005);
-  EXPECT_EQ(w.relErrorDenominator, 533000);
+  EXPECT_EQ(w.relErrorDenominator, 148000);
 }
 
 TEST(WorkedExample, ReducedPivotsFollowTheOperationOrder) {
@@ -105,29 +105,18 @@ TEST(WholeRun, ANewRecordIsZeroEverywhere) {
   for (const auto& row : w->conditionMatrix) zero(row);
   for (const auto& row : w->normalMatrix) zero(row);
   for (const auto& row : w->normalCopy) zero(row);
-  double AdjustmentWork::*const scalars[] = {&AdjustmentWork::Xa,
-                                             &AdjustmentWork::Yc,
-                                             &AdjustmentWork::w1,
-                                             &AdjustmentWork::w2,
-                                             &AdjustmentWork::firstVv,
-                                             &AdjustmentWork::Sab,
-                                             &AdjustmentWork::Sbc,
-                                             &AdjustmentWork::Sac,
-                                             &AdjustmentWork::alphaBA,
-                                             &AdjustmentWork::fixedAngleB,
-                                             &AdjustmentWork::secondVv,
-                                             &AdjustmentWork::sideCoefA,
-                                             &AdjustmentWork::sideCoefC,
-                                             &AdjustmentWork::invPb,
-                                             &AdjustmentWork::invPs,
-                                             &AdjustmentWork::XpFromA,
-                                             &AdjustmentWork::Sbp,
-                                             &AdjustmentWork::YpFromC,
-                                             &AdjustmentWork::mb,
-                                             &AdjustmentWork::mLogSide,
-                                             &AdjustmentWork::md,
-                                             &AdjustmentWork::shortestSide,
-                                             &AdjustmentWork::relErrorDenominator};
+  double AdjustmentWork::*const scalars[] = {
+      &AdjustmentWork::Xa,        &AdjustmentWork::Yc,
+      &AdjustmentWork::w1,        &AdjustmentWork::w2,
+      &AdjustmentWork::firstVv,   &AdjustmentWork::Sab,
+      &AdjustmentWork::Sbc,       &AdjustmentWork::Sac,
+      &AdjustmentWork::alphaBA,   &AdjustmentWork::fixedAngleB,
+      &AdjustmentWork::secondVv,  &AdjustmentWork::sideCoefA,
+      &AdjustmentWork::sideCoefC, &AdjustmentWork::invPb,
+      &AdjustmentWork::invPs,     &AdjustmentWork::XpFromA,
+      &AdjustmentWork::Sbp,       &AdjustmentWork::YpFromC,
+      &AdjustmentWork::mb,        &AdjustmentWork::mLogSide,
+      &AdjustmentWork::md,        &AdjustmentWork::relErrorDenominator};
   for (double AdjustmentWork::*field : scalars) EXPECT_EQ(w->*field, 0);
   EXPECT_TRUE(w->known.Xa.empty());
   EXPECT_TRUE(w->observed[8].empty());

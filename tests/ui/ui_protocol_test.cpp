@@ -162,7 +162,7 @@ class ProtocolTest : public QObject {
     if (s + 4 < script.seen.size()) QCOMPARE(script.seen[s + 4].fields[field], prefix + right);
     // The run went on with the corrected value to the worked example's results.
     QCOMPARE(window.findChild<QLineEdit*>(field)->text(), prefix + right);
-    QCOMPARE(window.findChild<QLineEdit*>("Text25")->text(), QString(" 1/533000"));
+    QCOMPARE(window.findChild<QLineEdit*>("Text25")->text(), QString(" 1/148000"));
     QCOMPARE(script.unexpectedPrompts, 0);
     QVERIFY(script.messages.isEmpty());
   }

@@ -170,7 +170,7 @@ class SheetTest : public QObject {
     QCOMPARE(LineOf(lines, QStringLiteral("三角形闭合差 w1"))->value, QStringLiteral("6"));
     QCOMPARE(LineOf(lines, QStringLiteral("三角形闭合差 w1"))->unit, QStringLiteral("秒"));
     QCOMPARE(LineOf(lines, QStringLiteral("边长相对中误差 1/m"))->value,
-             QStringLiteral("1/533000"));
+             QStringLiteral("1/148000"));
     QCOMPARE(LineOf(lines, QStringLiteral("由C点推算待定点的座标 横座标 Yp"))->value,
              QStringLiteral("4099.989"));
     QCOMPARE(LineOf(lines, QStringLiteral("点 名 P"))->value, kExamplePointName);
@@ -571,7 +571,7 @@ class SheetTest : public QObject {
     QVERIFY(table.contains(QStringLiteral(
         "<tr><td align=\"left\">B（1） 第一组改正数</td><td align=\"right\">-1.50</td>"
         "<td align=\"left\">秒</td></tr>")));
-    QVERIFY(table.contains(QStringLiteral("<td align=\"right\">1/533000</td>")));
+    QVERIFY(table.contains(QStringLiteral("<td align=\"right\">1/148000</td>")));
     QVERIFY(table.contains(QStringLiteral("<td align=\"left\">P17</td>")));
     const QString marked = SheetHtml(record);
     // Chinese is set in the CJK face by name, never left to font fallback (which the print
