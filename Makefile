@@ -70,6 +70,7 @@ bench: setup
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/engine_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 	if [ -x build/bench/bench/window_bench ]; then ./build/bench/bench/window_bench; fi
+	if [ -x build/bench/app/velmora ]; then bash bench/batch_bench.sh build/bench; fi
 
 clean:
 	rm -rf build
