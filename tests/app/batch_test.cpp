@@ -7,17 +7,22 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "batch_run.h"
 #include "csv_records.h"
+#include "failure_figures.h"
+#include "failure_message.h"
 #include "worked_example.h"
 
 using velmora::app::BatchOptions;
 using velmora::app::RunBatch;
+using velmora::fieldbook::AppendCsvField;
 using velmora::fieldbook::CsvRecord;
 using velmora::fieldbook::CsvSplitter;
+using velmora::ui::FailureKindText;
 
 namespace {
 
@@ -143,19 +148,45 @@ TEST_F(BatchTest, AFailingFigureAndARowThatIsNoFigureAreToldAndTheOthersComputed
       << batch.errors;
 }
 
-TEST_F(BatchTest, AFigureThatFailsInTheAdjustmentKeepsWhatItFormed) {
-  // A and C on one point: the known side AC is zero.
-  const Batch batch =
-      Run(Header() +
-          "same,5000,3000,6200,4000,5000,3000,42.1745,47.3529,47.3613,42.3039,44.5957,"
-          "44.5315,45.0646,45.0005,\n");
+TEST_F(BatchTest, EveryFailureGivesTheWindowsWordsPlaceAndTheResultsFormedBeforeIt) {
+  std::string figures = Header();
+  std::vector<const velmora::failure_figures::FailureFigure*> run;
+  for (const auto& failure : velmora::failure_figures::kFailures) {
+    // A cell left empty is no figure in a file, where the window's prompt reads it as a text.
+    const auto& texts = failure.angles;
+    const bool empty =
+        std::any_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); }) ||
+        std::any_of(std::begin(velmora::kCoordinateTexts), std::end(velmora::kCoordinateTexts),
+                    [&failure](auto text) { return (failure.known.*text).empty(); });
+    if (empty) continue;
+    run.push_back(&failure);
+    AppendCsvField(figures, failure.name);
+    for (const auto text : velmora::kCoordinateTexts) {
+      figures += ',';
+      AppendCsvField(figures, failure.known.*text);
+    }
+    for (const std::string_view angle : texts) {
+      figures += ',';
+      AppendCsvField(figures, angle);
+    }
+    figures += ",\n";
+  }
+  ASSERT_GT(run.size(), 20u);
+  const Batch batch = Run(figures);
   EXPECT_EQ(batch.status, 1);
-  ASSERT_EQ(batch.records.size(), 2u);
-  EXPECT_NE(batch.Cell(1, "status"), "ok");
-  EXPECT_NE(batch.Cell(1, "status"), "error");
-  EXPECT_FALSE(batch.Cell(1, "place").empty());
-  EXPECT_FALSE(batch.Cell(1, "w1").empty()) << "the first group was formed before the failure";
-  EXPECT_EQ(batch.Cell(1, "XpA"), "");
+  ASSERT_EQ(batch.records.size(), run.size() + 1);
+  for (std::size_t r = 0; r < run.size(); ++r) {
+    const auto& failure = *run[r];
+    SCOPED_TRACE(failure.name);
+    EXPECT_EQ(batch.Cell(r + 1, "status"), FailureKindText(failure.kind).toStdString());
+    EXPECT_EQ(batch.Cell(r + 1, "place"), std::string(failure.placeText));
+    for (int q = 0; q < velmora::kQuantityCount; ++q) {
+      const bool written = std::find(failure.written.begin(), failure.written.end(),
+                                     static_cast<velmora::Quantity>(q)) != failure.written.end();
+      EXPECT_EQ(batch.Cell(r + 1, kColumnOfQuantity[q]).empty(), !written) << kColumnOfQuantity[q];
+    }
+    EXPECT_EQ(batch.Cell(r + 1, "suspect"), "未作");
+  }
 }
 
 TEST_F(BatchTest, AFileThatIsNotThereIsAFileError) {
