@@ -62,6 +62,8 @@ tests_for() {
     ui/message_box.cpp | ui/input_box.cpp) echo "ui_dialogs_test $ui_tests" ;;
     ui/box_placement.cpp | ui/form1.cpp) echo "ui_small_screen_test $ui_tests" ;;
     ui/*) echo "$ui_tests" ;;
+    fieldbook/*) echo "fieldbook_tests batch_test" ;;
+    app/batch_*) echo "batch_test" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac
 }
@@ -69,6 +71,8 @@ tests_for() {
 test_path() {
   case "$1" in
     engine_tests) echo "$build/tests/engine/engine_tests" ;;
+    fieldbook_tests) echo "$build/tests/fieldbook/fieldbook_tests" ;;
+    batch_test) echo "$build/tests/app/batch_test" ;;
     *) echo "$build/tests/ui/$1" ;;
   esac
 }

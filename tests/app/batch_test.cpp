@@ -189,6 +189,21 @@ TEST_F(BatchTest, EveryFailureGivesTheWindowsWordsPlaceAndTheResultsFormedBefore
   }
 }
 
+TEST_F(BatchTest, TheAngleTheTauTestNamesIsTheSuspect) {
+  // The worked example with an error planted in one angle: 30" in b3, 70" in b4 and in b1.
+  const std::string known = "5000,3000,6200,4000,5100,5200,";
+  const Batch batch =
+      Run(Header() + "b3," + known +
+          "42.1745,47.3529,47.3643,42.3039,44.5957,44.5315,45.0646,45.0005,\n" + "b4," + known +
+          "42.1745,47.3529,47.3613,42.3109,44.5957,44.5315,45.0646,45.0005,\n" + "b1," + known +
+          "42.1815,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005,\n");
+  EXPECT_EQ(batch.status, 0);
+  ASSERT_EQ(batch.records.size(), 4u);
+  EXPECT_EQ(batch.Cell(1, "suspect"), "B（3）");
+  EXPECT_EQ(batch.Cell(2, "suspect"), "B（4）");
+  EXPECT_EQ(batch.Cell(3, "suspect"), "B（1）");
+}
+
 TEST_F(BatchTest, AFileThatIsNotThereIsAFileError) {
   BatchOptions options;
   options.figures = dir_.filePath(QStringLiteral("absent.csv")).toStdString();
