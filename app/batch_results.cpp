@@ -1,6 +1,7 @@
 #include "batch_results.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "caption_label.h"
@@ -34,14 +35,37 @@ constexpr std::array<std::pair<const char*, Quantity>, kQuantityCount> kResultCo
 // The grade's name, the verdict against its limits and the figure check, in this order.
 constexpr int kJudgementColumns = 3;
 
-QStringList Leading(const fieldbook::FigureRow& row, const QString& status, const QString& place) {
-  return {QString::number(row.line), row.name, status, place};
-}
+// One row of cells, written as they come.
+class CsvLine {
+ public:
+  explicit CsvLine(std::string& out) : out_(out) {}
+
+  CsvLine& operator<<(std::string_view cell) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    fieldbook::AppendCsvField(out_, cell);
+    return *this;
+  }
+  CsvLine& operator<<(const char* cell) { return *this << std::string_view(cell); }
+  CsvLine& operator<<(const QString& cell) {
+    const QByteArray utf8 = cell.toUtf8();
+    return *this << std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  }
+  CsvLine& operator<<(const QStringList& cells) {
+    for (const QString& cell : cells) *this << cell;
+    return *this;
+  }
+  void End() { out_ += "\r\n"; }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
 
 // The window's text of a quantity without padding and unit; m without the "1/" of 1/m.
-QString ShownValue(const ResultText& shown) {
-  QString text = QString::fromStdString(ValueText(shown.quantity, shown.value));
-  if (shown.quantity == Quantity::InvM && text.startsWith(QStringLiteral("1/"))) text.remove(0, 2);
+std::string ShownValue(const ResultText& shown) {
+  std::string text = ValueText(shown.quantity, shown.value);
+  if (shown.quantity == Quantity::InvM && text.starts_with("1/")) text.erase(0, 2);
   return text;
 }
 
@@ -56,34 +80,47 @@ QString SuspectText(const RunReport& report) {
 
 }  // namespace
 
-QStringList ResultHeader(const QStringList& extraColumns) {
-  QStringList header = {QStringLiteral("line"), QStringLiteral("name"), QStringLiteral("status"),
-                        QStringLiteral("place")};
-  for (const auto& column : kResultColumns) header << QString::fromLatin1(column.first);
-  header << QStringLiteral("suspect") << QStringLiteral("grade") << QStringLiteral("verdict")
-         << QStringLiteral("check");
-  return header + extraColumns;
+void AppendResultHeader(std::string& out, const QStringList& extraColumns) {
+  CsvLine line(out);
+  line << "line"
+       << "name"
+       << "status"
+       << "place";
+  for (const auto& column : kResultColumns) line << column.first;
+  line << "suspect"
+       << "grade"
+       << "verdict"
+       << "check" << extraColumns;
+  line.End();
 }
 
-QStringList ErrorResults(const fieldbook::FigureRow& row) {
-  QStringList cells =
-      Leading(row, QStringLiteral("error"), row.error ? row.error->column : QString());
-  for (int k = 0; k < kQuantityCount + 1 + kJudgementColumns; ++k) cells << QString();
-  return cells + row.extra;
+void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row) {
+  CsvLine line(out);
+  line << std::to_string(row.line) << row.name << "error"
+       << (row.error ? row.error->column : QString());
+  for (int k = 0; k < kQuantityCount + 1 + kJudgementColumns; ++k) line << "";
+  line << row.extra;
+  line.End();
 }
 
-QStringList RunResults(const fieldbook::FigureRow& row, const RunReport& report) {
-  QStringList cells = report.failure ? Leading(row, ui::FailureKindText(report.failure->kind),
-                                               ui::FailurePlaceText(*report.failure))
-                                     : Leading(row, QStringLiteral("ok"), QString());
+void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report) {
+  CsvLine line(out);
+  line << std::to_string(row.line) << row.name;
+  if (report.failure) {
+    line << ui::FailureKindText(report.failure->kind) << ui::FailurePlaceText(*report.failure);
+  } else {
+    line << "ok"
+         << "";
+  }
   for (const auto& column : kResultColumns) {
     const ResultText* shown = report.Shown(column.second);
-    cells << (shown ? ShownValue(*shown) : QString());
+    line << (shown ? ShownValue(*shown) : std::string());
   }
-  cells << SuspectText(report);
+  line << SuspectText(report);
   // The grade, the verdict and the figure check: empty until the batch mode judges them.
-  for (int k = 0; k < kJudgementColumns; ++k) cells << QString();
-  return cells + row.extra;
+  for (int k = 0; k < kJudgementColumns; ++k) line << "";
+  line << row.extra;
+  line.End();
 }
 
 }  // namespace velmora::app

@@ -3,21 +3,24 @@
 #pragma once
 
 #include <QStringList>
+#include <string>
 
 #include "figure_file.h"
 #include "run_report.h"
 
 namespace velmora::app {
 
+// The rows are appended to `out` as CSV in UTF-8, each ending in CRLF.
+
 // The results' header row: line, name, status, place, the seventeen results, suspect, grade,
 // verdict and check, then the input's extra columns.
-QStringList ResultHeader(const QStringList& extraColumns);
+void AppendResultHeader(std::string& out, const QStringList& extraColumns);
 
 // The results of a row that is no figure: status "error" and the column as its place.
-QStringList ErrorResults(const fieldbook::FigureRow& row);
+void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row);
 
 // The results of a figure's run: status "ok" or the failure's kind in the window's words, the
 // failure's place, every quantity the run formed, and the tau test's verdict.
-QStringList RunResults(const fieldbook::FigureRow& row, const RunReport& report);
+void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report);
 
 }  // namespace velmora::app

@@ -45,16 +45,6 @@ const char* FaultWords(fieldbook::RowFault fault) {
   return "";
 }
 
-void AppendRow(std::string& out, const QStringList& cells) {
-  for (qsizetype i = 0; i < cells.size(); ++i) {
-    if (i > 0) out += ',';
-    const QByteArray utf8 = cells[i].toUtf8();
-    fieldbook::AppendCsvField(
-        out, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-  }
-  out += "\r\n";
-}
-
 // The sheets of the figures computed: each under the name the window proposes, or that name with
 // " (2)", " (3)" ... before the suffix when a file of that name exists.
 class SheetFolder {
@@ -122,7 +112,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
                             static_cast<qint64>(pending.size());
     pending.clear();
   };
-  AppendRow(pending, ResultHeader(figures.extraColumns()));
+  AppendResultHeader(pending, figures.extraColumns());
   fieldbook::FigureRow row;
   while (!outputFailed && !otherFileFailed && figures.Next(row)) {
     if (row.error) {
@@ -131,11 +121,11 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
                        .arg(figuresPath)
                        .arg(row.line)
                        .arg(row.error->column, QString::fromLatin1(FaultWords(row.error->fault))));
-      AppendRow(pending, ErrorResults(row));
+      AppendErrorResults(pending, row);
     } else {
       RunReport report = RunWhole(row.known, row.observed);
       if (report.failure) allComputed = false;
-      AppendRow(pending, RunResults(row, report));
+      AppendRunResults(pending, row, report);
       if (sheets) {
         const QString message = report.failure ? ui::FailureMessage(*report.failure) : QString();
         const ui::RunRecord record = ui::MakeRunRecord(std::move(report), row.name, message);

@@ -145,6 +145,18 @@ std::optional<QString> FigureFile::Decode(const std::string& bytes) {
   return text;
 }
 
+std::optional<std::string> FigureFile::ReadValue(const std::string& bytes) {
+  if (IsAscii(bytes)) {
+    // ReadAnswer changes no ASCII character: the bytes are the text as read.
+    const bool blank = bytes.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+    return blank ? std::string() : bytes;
+  }
+  const std::optional<QString> cell = Decode(bytes);
+  if (!cell) return std::nullopt;
+  const QString value = ui::ReadAnswer(*cell);
+  return value.trimmed().isEmpty() ? std::string() : value.toStdString();
+}
+
 void FigureFile::Fill(const CsvRecord& record, FigureRow& row) {
   row = FigureRow{};
   row.line = record.line;
@@ -179,18 +191,20 @@ void FigureFile::Fill(const CsvRecord& record, FigureRow& row) {
       fail(RowFault::MissingColumn, name);
     } else if (static_cast<std::size_t>(index) >= record.fields.size()) {
       fail(RowFault::MissingCell, name);
-    } else if (const std::optional<QString> cell =
-                   Decode(record.fields[static_cast<std::size_t>(index)]);
-               !cell) {
-      fail(RowFault::Unreadable, name);
     } else if (k == kNameColumn) {
-      row.name = *cell;  // the point name is taken as typed
-    } else if (const QString value = ui::ReadAnswer(*cell); value.trimmed().isEmpty()) {
+      const std::optional<QString> cell = Decode(record.fields[static_cast<std::size_t>(index)]);
+      if (!cell) fail(RowFault::Unreadable, name);
+      row.name = cell.value_or(QString());  // the point name is taken as typed
+    } else if (std::optional<std::string> value =
+                   ReadValue(record.fields[static_cast<std::size_t>(index)]);
+               !value) {
+      fail(RowFault::Unreadable, name);
+    } else if (value->empty()) {
       fail(RowFault::EmptyCell, name);
     } else if (k < kFirstAngleColumn) {
-      row.known.*kCoordinateTexts[k - kFirstCoordinateColumn] = value.toStdString();
+      row.known.*kCoordinateTexts[k - kFirstCoordinateColumn] = std::move(*value);
     } else {
-      row.observed[static_cast<std::size_t>(k - kFirstAngleColumn + 1)] = value.toStdString();
+      row.observed[static_cast<std::size_t>(k - kFirstAngleColumn + 1)] = std::move(*value);
     }
   }
 }

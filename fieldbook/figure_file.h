@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "adjustment_work.h"
 #include "csv_records.h"
@@ -64,6 +65,9 @@ class FigureFile {
   bool NextRecord(CsvRecord& record);
   const char* EncodingName() const;
   std::optional<QString> Decode(const std::string& bytes);
+  // A value cell as the run reads it (ReadAnswer) in UTF-8, empty when it holds only blanks, or
+  // nothing when it is no text in the file's encoding.
+  std::optional<std::string> ReadValue(const std::string& bytes);
   void Fill(const CsvRecord& record, FigureRow& row);
 
   QFile file_;
