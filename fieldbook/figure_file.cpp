@@ -168,6 +168,9 @@ void FigureFile::Fill(const CsvRecord& record, FigureRow& row) {
   const auto fail = [&row](RowFault fault, const QString& column) {
     if (!row.error) row.error = RowError{fault, column};
   };
+  const auto failAt = [&fail](RowFault fault, const char* column) {
+    fail(fault, QString::fromLatin1(column));
+  };
   for (const int index : extraColumns_) {
     const auto i = static_cast<std::size_t>(index);
     if (i >= record.fields.size()) {
@@ -185,22 +188,22 @@ void FigureFile::Fill(const CsvRecord& record, FigureRow& row) {
     fail(RowFault::ExtraCell, QString::number(headerNames_.size() + 1));
   }
   for (int k = 0; k < kFigureColumnCount && !row.error; ++k) {
-    const QString name = QString::fromLatin1(kFigureColumns[static_cast<std::size_t>(k)]);
+    const char* const name = kFigureColumns[static_cast<std::size_t>(k)];
     const int index = columnOf_[static_cast<std::size_t>(k)];
     if (index < 0) {
-      fail(RowFault::MissingColumn, name);
+      failAt(RowFault::MissingColumn, name);
     } else if (static_cast<std::size_t>(index) >= record.fields.size()) {
-      fail(RowFault::MissingCell, name);
+      failAt(RowFault::MissingCell, name);
     } else if (k == kNameColumn) {
       const std::optional<QString> cell = Decode(record.fields[static_cast<std::size_t>(index)]);
-      if (!cell) fail(RowFault::Unreadable, name);
+      if (!cell) failAt(RowFault::Unreadable, name);
       row.name = cell.value_or(QString());  // the point name is taken as typed
     } else if (std::optional<std::string> value =
                    ReadValue(record.fields[static_cast<std::size_t>(index)]);
                !value) {
-      fail(RowFault::Unreadable, name);
+      failAt(RowFault::Unreadable, name);
     } else if (value->empty()) {
-      fail(RowFault::EmptyCell, name);
+      failAt(RowFault::EmptyCell, name);
     } else if (k < kFirstAngleColumn) {
       row.known.*kCoordinateTexts[k - kFirstCoordinateColumn] = std::move(*value);
     } else {
