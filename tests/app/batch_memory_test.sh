@@ -10,7 +10,11 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 peak_kb() {
   python3 "$make_figures" "$1" >"$work/figures.csv"
-  /usr/bin/time -f %M -o "$work/peak" "$velmora" --batch "$work/figures.csv" -o "$work/results.csv"
+  # The child's peak resident set in kB, as the kernel accounts it.
+  python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' \
+    "$velmora" --batch "$work/figures.csv" -o "$work/results.csv" >"$work/peak"
   local rows
   rows=$(wc -l <"$work/results.csv")
   [ "$rows" -eq $(($1 + 1)) ] || { echo "expected $(($1 + 1)) result lines, got $rows" >&2; exit 1; }
