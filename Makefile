@@ -2,7 +2,7 @@
 # first. `make check` is the quick loop: the release build and its suite, nothing else. `make test`
 # is what CI runs: that suite, then the real program on an X server typed at faster than its
 # prompts appear (`make desktop-test`), the layout of every C++ file, the window's tests again under a
-# German locale, the suite with AddressSanitizer and UBSan, both fuzz targets for FUZZ_SECONDS
+# German locale, the suite with AddressSanitizer and UBSan, every fuzz target for FUZZ_SECONDS
 # each, the Debian package with a check of its contents, and the mutation check. After the first
 # suite every step runs even when an earlier one failed, so one CI run shows every failure; make
 # still fails.
@@ -70,6 +70,7 @@ bench: setup
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/engine_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 	if [ -x build/bench/bench/window_bench ]; then ./build/bench/bench/window_bench; fi
+	if [ -x build/bench/app/velmora ]; then bash bench/batch_bench.sh build/bench; fi
 
 clean:
 	rm -rf build

@@ -6,7 +6,9 @@
 namespace velmora::app {
 namespace {
 
-constexpr const char* kUsage = "usage: velmora [--help | --version]\n";
+constexpr const char* kUsage =
+    "usage: velmora [--help | --version]\n"
+    "       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -14,11 +16,35 @@ constexpr const char* kHelp =
     "the eight observed angles of the braced quadrilateral by condition adjustment in two\n"
     "groups. The coordinates, the point name and the angles are typed into the window's\n"
     "prompts. The computation sheet of a run can be printed, copied, or saved as a PDF\n"
-    "file where the operator chooses; the program writes no other file and keeps no\n"
+    "file where the operator chooses; the window writes no other file and keeps no\n"
     "settings.\n"
     "\n"
     "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n"
+    "  --batch FIGURES.csv\n"
+    "             compute every figure of a CSV file without a window or display. A header\n"
+    "             row names the columns name,Xa,Ya,Xb,Yb,Xc,Yc,b1,...,b8 in any order; each\n"
+    "             value is read as the same text typed at its prompt (angles D.MMSS); other\n"
+    "             columns are carried to the results. UTF-8, with or without a byte-order\n"
+    "             mark, or GB18030. One results row per figure row, in order: line, name,\n"
+    "             status (ok, the failure in the window's words, or error for a row that is\n"
+    "             no figure), place, XpA,YpA,XpB,YpB,XpC,YpC, w1,w2,w(1),w(2),w(3),w(4),\n"
+    "             mb,1/Pb,1/Ps,md,m (each as the window shows it, without unit), suspect\n"
+    "             (the tau test), grade, verdict, check, then the extra columns.\n"
+    "  -o RESULTS.csv\n"
+    "             write the results there (UTF-8 with a byte-order mark, replaced whole\n"
+    "             once complete) instead of to standard output\n"
+    "  --grade NAME\n"
+    "             the survey grade to judge the figures against\n"
+    "  --sheets DIR\n"
+    "             save a PDF computation sheet of each computed figure in DIR, named as\n"
+    "             the window proposes; an existing file is never replaced: P (2).pdf\n"
+    "\n"
+    "Exit status of --batch: 0 every figure computed, 1 some row failed or was no figure\n"
+    "(the results still complete), 2 a usage error or a file that cannot be read or written.\n"
+    "\n"
+    "Example:\n"
+    "  velmora --batch job17.csv -o job17-results.csv --sheets sheets/\n";
 
 // Writes the answer and reports a full disk or a closed pipe as status 1.
 int Print(const char* first, const char* second) {
@@ -42,6 +68,33 @@ std::optional<int> AnswerCommandLine(int argc, const char* const argv[]) {
   }
   std::fputs(kUsage, stderr);
   return 2;
+}
+
+bool AsksForBatch(int argc, const char* const argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--batch") return true;
+  }
+  return false;
+}
+
+std::optional<BatchOptions> ReadBatchOptions(int argc, const char* const argv[]) {
+  BatchOptions options;
+  bool usable = true;
+  for (int i = 1; i < argc && usable; ++i) {
+    const std::string_view option = argv[i];
+    std::string* value = option == "--batch"    ? &options.figures
+                         : option == "-o"       ? &options.output
+                         : option == "--grade"  ? &options.grade
+                         : option == "--sheets" ? &options.sheets
+                                                : nullptr;
+    // Each option once, with a value that is neither empty nor an option.
+    usable = value != nullptr && value->empty() && i + 1 < argc && argv[i + 1][0] != '\0' &&
+             argv[i + 1][0] != '-';
+    if (usable) *value = argv[++i];
+  }
+  if (usable && !options.figures.empty()) return options;
+  std::fputs(kUsage, stderr);
+  return std::nullopt;
 }
 
 }  // namespace velmora::app

@@ -1,15 +1,31 @@
 // The command line Velmora answers before any window or display exists: --help and --version
-// print to standard output, anything else prints the usage line to standard error. Without
-// arguments the program starts its window; its input comes only through the window's prompts.
+// print to standard output, --batch computes a file of figures without a display, anything else
+// prints the usage line to standard error. Without arguments the program starts its window.
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace velmora::app {
 
 // The exit status of a command line answered without the window (0 for --help and --version,
 // 1 if standard output cannot be written, 2 for any other argument), or nothing when there are
-// no arguments and the window is to start.
+// no arguments and the window is to start. A batch command line is not answered here.
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[]);
+
+// velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR], options in any
+// order. An empty text is an option not given.
+struct BatchOptions {
+  std::string figures;  // the file of figures
+  std::string output;   // the results file; standard output without it
+  std::string grade;    // the grade the figures are judged against
+  std::string sheets;   // the folder for the computation sheets
+};
+
+// True when an argument is --batch: the command line is then the batch mode's.
+bool AsksForBatch(int argc, const char* const argv[]);
+
+// The batch mode's options, or nothing after printing the usage line to standard error.
+std::optional<BatchOptions> ReadBatchOptions(int argc, const char* const argv[]);
 
 }  // namespace velmora::app

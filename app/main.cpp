@@ -1,16 +1,37 @@
 // Velmora: inserts a new point P outside the known triangle A, B, C by two-group condition
-// adjustment of eight observed angles. Apart from --help and --version, which are answered before
-// any display is needed, the window is the whole program; it writes a file only when the operator
-// saves the computation sheet.
+// adjustment of eight observed angles. --help and --version are answered before any display is
+// needed, and --batch computes a file of figures without one; otherwise the window is the whole
+// program, and it writes a file only when the operator saves the computation sheet.
 #include <QApplication>
 #include <QIcon>
 
 #include "application_shell.h"
+#include "batch_run.h"
 #include "command_line.h"
 #include "fonts.h"
 #include "qt_language.h"
 
+namespace {
+
+// The batch mode runs over SSH and in CI: a QCoreApplication, or for the sheets' fonts and PDF
+// writer a QGuiApplication on the offscreen platform, never a display.
+int RunBatchProgram(int argc, char* argv[]) {
+  const auto options = velmora::app::ReadBatchOptions(argc, argv);
+  if (!options) return 2;
+  if (options->sheets.empty()) {
+    const QCoreApplication app(argc, argv);
+    return velmora::app::RunBatch(*options, stderr);
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QGuiApplication app(argc, argv);
+  velmora::ui::InstallFontSubstitutes();
+  return velmora::app::RunBatch(*options, stderr);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (velmora::app::AsksForBatch(argc, argv)) return RunBatchProgram(argc, argv);
   if (const auto status = velmora::app::AnswerCommandLine(argc, argv)) return *status;
 
   QApplication app(argc, argv);

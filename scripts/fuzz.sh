@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(number_text whole_run)
+[ "${#targets[@]}" -gt 0 ] || targets=(number_text whole_run csv_records)
 
 status=0
 for target in "${targets[@]}"; do

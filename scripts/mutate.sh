@@ -58,10 +58,12 @@ ui_tests="ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test
 tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
-    ui/prompt_protocol.cpp) echo "ui_protocol_test $ui_tests" ;;
+    ui/prompt_protocol.cpp | ui/typed_answer.cpp) echo "ui_protocol_test fieldbook_tests $ui_tests" ;;
     ui/message_box.cpp | ui/input_box.cpp) echo "ui_dialogs_test $ui_tests" ;;
     ui/box_placement.cpp | ui/form1.cpp) echo "ui_small_screen_test $ui_tests" ;;
     ui/*) echo "$ui_tests" ;;
+    fieldbook/*) echo "fieldbook_tests batch_test" ;;
+    app/batch_*) echo "batch_test" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac
 }
@@ -69,6 +71,8 @@ tests_for() {
 test_path() {
   case "$1" in
     engine_tests) echo "$build/tests/engine/engine_tests" ;;
+    fieldbook_tests) echo "$build/tests/fieldbook/fieldbook_tests" ;;
+    batch_test) echo "$build/tests/app/batch_test" ;;
     *) echo "$build/tests/ui/$1" ;;
   esac
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "input.h"
+#include "typed_answer.h"
 
 namespace velmora::ui {
 
@@ -27,12 +28,6 @@ struct ConfirmedInput {
 ConfirmedInput Confirmed(Input input);
 
 inline const QString kPointNamePrompt = QStringLiteral("请输入待定点的点名:");
-
-// An answer as the computation reads it: the full-width forms of the ASCII signs (U+FF01 to
-// U+FF5E, which a Chinese input method types in full-width mode), the ideographic space and the
-// ideographic full stop 。 (the full stop key in Chinese punctuation mode) read as their ASCII
-// counterparts; every other character as typed.
-QString ReadAnswer(const QString& typed);
 
 // True when a confirmation reply, as read (ReadAnswer), rejects the value: it reads as the number
 // zero ("0", "0.0", " 0 ", "-0"). Any other reply, the empty one and words included, accepts.

@@ -6,7 +6,8 @@ unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
 
-set(usage "usage: velmora [--help | --version]\n")
+set(usage "usage: velmora [--help | --version]
+       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n")
 
 function(fail case what)
   message(SEND_ERROR "velmora ${case}: ${what}")
@@ -31,7 +32,7 @@ endfunction()
 
 string(REPLACE "." "\\." version_regex "${VERSION}")
 expect("--version" 0 "^velmora ${version_regex}\n$" "")
-expect("--help" 0 "^usage: velmora \\[--help \\| --version\\]\n\n[^\n]+\n.*\n  --help  [^\n]+\n  --version  [^\n]+\n$" "")
+expect("--help" 0 "^usage: velmora \\[--help \\| --version\\]\n       velmora --batch [^\n]+\n\n[^\n]+\n.*\n  --help  [^\n]+\n  --version  [^\n]+\n  --batch FIGURES.csv\n.*\nExample:\n  velmora --batch [^\n]+\n$" "")
 
 # Anything else, also the two answered options in company or with a value.
 foreach(line IN ITEMS "-h" "-v" "survey.txt" "-" "--" "--verbose" "--help=all" "--help --version"

@@ -1,0 +1,121 @@
+#include "csv_records.h"
+
+#include <utility>
+
+namespace velmora::fieldbook {
+
+void CsvSplitter::Feed(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (afterCr_) {
+      afterCr_ = false;
+      if (c == '\n') {
+        // CRLF is one line break, which the CR has counted; inside quotes it is kept as written.
+        if (state_ == State::Quoted) Append(c);
+        continue;
+      }
+    }
+    Take(c);
+  }
+}
+
+void CsvSplitter::Finish() {
+  afterCr_ = false;
+  if (!started_) return;
+  current_.unclosedQuote = state_ == State::Quoted;
+  EndField();
+  EndRecord();
+}
+
+bool CsvSplitter::Next(CsvRecord& record) {
+  if (ready_.empty()) return false;
+  record = std::move(ready_.front());
+  ready_.pop_front();
+  return true;
+}
+
+void CsvSplitter::Take(char c) {
+  const bool lineBreak = c == '\n' || c == '\r';
+  if (c == '\r') afterCr_ = true;
+  if (!started_) {
+    if (lineBreak) {  // a blank line
+      ++line_;
+      return;
+    }
+    started_ = true;
+    current_.line = line_;
+  }
+  switch (state_) {
+    case State::FieldStart:
+      if (c == '"') {
+        state_ = State::Quoted;
+        return;
+      }
+      break;
+    case State::Unquoted:
+      break;
+    case State::Quoted:
+      if (c == '"') {
+        state_ = State::QuoteInQuoted;
+        return;
+      }
+      if (lineBreak) ++line_;
+      Append(c);
+      return;
+    case State::QuoteInQuoted:
+      if (c == '"') {  // a doubled quote stands for one
+        state_ = State::Quoted;
+        Append(c);
+        return;
+      }
+      // The closing quote; what follows it up to the comma is kept as written, as spreadsheets do.
+      break;
+  }
+  if (c == ',') {
+    EndField();
+    return;
+  }
+  if (lineBreak) {
+    ++line_;
+    EndField();
+    EndRecord();
+    return;
+  }
+  state_ = State::Unquoted;
+  Append(c);
+}
+
+void CsvSplitter::Append(char c) {
+  if (++recordBytes_ > kLongestRecord) {
+    current_.tooLong = true;
+    return;
+  }
+  field_ += c;
+}
+
+void CsvSplitter::EndField() {
+  current_.fields.push_back(std::move(field_));
+  field_.clear();
+  state_ = State::FieldStart;
+}
+
+void CsvSplitter::EndRecord() {
+  ready_.push_back(std::move(current_));
+  current_ = CsvRecord{};
+  recordBytes_ = 0;
+  started_ = false;
+}
+
+void AppendCsvField(std::string& out, std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += field;
+    return;
+  }
+  out += '"';
+  for (const char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace velmora::fieldbook

@@ -1,0 +1,215 @@
+#include "figure_file.h"
+
+#include <QByteArrayView>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+
+#include "typed_answer.h"
+
+namespace velmora::fieldbook {
+
+const std::array<const char*, kFigureColumnCount> kFigureColumns = {
+    "name", "Xa", "Ya", "Xb", "Yb", "Xc", "Yc", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8"};
+
+namespace {
+
+constexpr qint64 kPiece = 64 * 1024;
+constexpr int kNameColumn = 0;
+constexpr int kFirstCoordinateColumn = 1;
+constexpr int kFirstAngleColumn = 1 + kCoordinateCount;
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A record that holds nothing at all, such as the ",,,," a spreadsheet writes for an empty row.
+bool IsEmpty(const CsvRecord& record) {
+  return !record.unclosedQuote && !record.tooLong &&
+         std::all_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& field) { return field.empty(); });
+}
+
+}  // namespace
+
+bool FigureFile::Open(const QString& path, QString* error) {
+  file_.setFileName(path);
+  if (QFileInfo(path).isDir()) {
+    *error = QStringLiteral("is a directory");
+    return false;
+  }
+  if (!file_.open(QIODevice::ReadOnly)) {
+    *error = file_.errorString();
+    return false;
+  }
+  // A byte-order mark says UTF-8; otherwise the whole file is read once to see whether it is
+  // UTF-8, since GB18030 text can pass for UTF-8 a short stretch at a time.
+  const bool bom = file_.peek(3) == QByteArrayView("\xEF\xBB\xBF");
+  if (!bom) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    while (!file_.atEnd() && !utf8.hasError()) {
+      const QByteArray piece = file_.read(kPiece);
+      if (piece.isEmpty()) break;
+      if (!IsAscii(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())))) {
+        // The decoder converts only when its result is taken as text.
+        const QString text = utf8.decode(piece);
+      }
+    }
+    gb18030_ = utf8.hasError();
+  }
+  if (file_.error() != QFileDevice::NoError || !file_.seek(bom ? 3 : 0)) {
+    *error = file_.errorString();
+    return false;
+  }
+  if (!QStringDecoder(EncodingName()).isValid()) {
+    *error = QStringLiteral("the file is neither UTF-8 nor GB18030, which this system cannot read");
+    return false;
+  }
+
+  CsvRecord header;
+  do {
+    if (!NextRecord(header)) {
+      *error = readError_.isEmpty() ? QStringLiteral("the file has no header row") : readError_;
+      return false;
+    }
+  } while (IsEmpty(header));
+  columnOf_.fill(-1);
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::optional<QString> decoded = Decode(header.fields[i]);
+    const QString name = decoded ? decoded->trimmed() : QString();
+    headerNames_ << name;
+    const auto known = std::find_if(kFigureColumns.begin(), kFigureColumns.end(),
+                                    [&name](const char* column) { return name == column; });
+    const int index = static_cast<int>(i);
+    if (known == kFigureColumns.end()) {
+      extraColumns_ << index;
+      extraNames_ << (decoded ? *decoded : QString());
+      continue;
+    }
+    int& column = columnOf_[static_cast<std::size_t>(known - kFigureColumns.begin())];
+    if (column >= 0) {
+      *error = QStringLiteral("the header names the column %1 twice").arg(name);
+      return false;
+    }
+    column = index;
+  }
+  return true;
+}
+
+QString FigureFile::encoding() const {
+  return QString::fromLatin1(EncodingName());
+}
+
+const char* FigureFile::EncodingName() const {
+  return gb18030_ ? "GB18030" : "UTF-8";
+}
+
+bool FigureFile::Next(FigureRow& row) {
+  CsvRecord record;
+  do {
+    if (!NextRecord(record)) return false;
+  } while (IsEmpty(record));
+  Fill(record, row);
+  return true;
+}
+
+bool FigureFile::NextRecord(CsvRecord& record) {
+  while (!splitter_.Next(record)) {
+    if (ended_) return false;
+    const QByteArray piece = file_.read(kPiece);
+    if (file_.error() != QFileDevice::NoError) {
+      readError_ = file_.errorString();
+      ended_ = true;
+      return false;
+    }
+    if (piece.isEmpty()) {
+      splitter_.Finish();
+      ended_ = true;
+    } else {
+      splitter_.Feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
+    }
+  }
+  return true;
+}
+
+std::optional<QString> FigureFile::Decode(const std::string& bytes) {
+  if (IsAscii(bytes)) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  }
+  // A decoder of its own for each cell: Qt's GB18030 decoder keeps reporting an error once it has
+  // met one, whatever resetState says, and a decoder moved into place reports none.
+  QStringDecoder decoder(EncodingName(), QStringDecoder::Flag::ConvertInitialBom);
+  QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (decoder.hasError()) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> FigureFile::ReadValue(const std::string& bytes) {
+  if (IsAscii(bytes)) {
+    // ReadAnswer changes no ASCII character: the bytes are the text as read.
+    const bool blank = bytes.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+    return blank ? std::string() : bytes;
+  }
+  const std::optional<QString> cell = Decode(bytes);
+  if (!cell) return std::nullopt;
+  const QString value = ui::ReadAnswer(*cell);
+  return value.trimmed().isEmpty() ? std::string() : value.toStdString();
+}
+
+void FigureFile::Fill(const CsvRecord& record, FigureRow& row) {
+  row = FigureRow{};
+  row.line = record.line;
+  const auto columnName = [this](std::size_t index) {
+    const bool named = index < static_cast<std::size_t>(headerNames_.size()) &&
+                       !headerNames_[static_cast<qsizetype>(index)].isEmpty();
+    return named ? headerNames_[static_cast<qsizetype>(index)] : QString::number(index + 1);
+  };
+  const auto fail = [&row](RowFault fault, const QString& column) {
+    if (!row.error) row.error = RowError{fault, column};
+  };
+  const auto failAt = [&fail](RowFault fault, const char* column) {
+    fail(fault, QString::fromLatin1(column));
+  };
+  for (const int index : extraColumns_) {
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= record.fields.size()) {
+      row.extra << QString();
+      continue;
+    }
+    const std::optional<QString> cell = Decode(record.fields[i]);
+    if (!cell) fail(RowFault::Unreadable, columnName(i));
+    row.extra << cell.value_or(QString());
+  }
+  const std::size_t lastField = record.fields.size() - 1;
+  if (record.tooLong) fail(RowFault::TooLong, columnName(lastField));
+  if (record.unclosedQuote) fail(RowFault::UnclosedQuote, columnName(lastField));
+  if (record.fields.size() > static_cast<std::size_t>(headerNames_.size())) {
+    fail(RowFault::ExtraCell, QString::number(headerNames_.size() + 1));
+  }
+  for (int k = 0; k < kFigureColumnCount && !row.error; ++k) {
+    const char* const name = kFigureColumns[static_cast<std::size_t>(k)];
+    const int index = columnOf_[static_cast<std::size_t>(k)];
+    if (index < 0) {
+      failAt(RowFault::MissingColumn, name);
+    } else if (static_cast<std::size_t>(index) >= record.fields.size()) {
+      failAt(RowFault::MissingCell, name);
+    } else if (k == kNameColumn) {
+      const std::optional<QString> cell = Decode(record.fields[static_cast<std::size_t>(index)]);
+      if (!cell) failAt(RowFault::Unreadable, name);
+      row.name = cell.value_or(QString());  // the point name is taken as typed
+    } else if (std::optional<std::string> value =
+                   ReadValue(record.fields[static_cast<std::size_t>(index)]);
+               !value) {
+      failAt(RowFault::Unreadable, name);
+    } else if (value->empty()) {
+      failAt(RowFault::EmptyCell, name);
+    } else if (k < kFirstAngleColumn) {
+      row.known.*kCoordinateTexts[k - kFirstCoordinateColumn] = std::move(*value);
+    } else {
+      row.observed[static_cast<std::size_t>(k - kFirstAngleColumn + 1)] = std::move(*value);
+    }
+  }
+}
+
+}  // namespace velmora::fieldbook

@@ -1,0 +1,84 @@
+# Runs the batch mode as a user would over SSH, without a display: results to standard output or
+# to a file, the exit statuses 0, 1 and 2, and the usage line for a command line it cannot use.
+#   cmake -DVELMORA=<program> -DWORK=<scratch folder> -P batch_command_test.cmake
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+set(usage "usage: velmora [--help | --version]
+       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n")
+set(header "line,name,status,place,XpA,YpA,XpB,YpB,XpC,YpC,w1,w2,w(1),w(2),w(3),w(4),mb,1/Pb,1/Ps,md,m,suspect,grade,verdict,check,remarks")
+set(figure_header "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7,b8,remarks\n")
+set(example "5000,3000,6200,4000,5100,5200,42.1745,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005")
+file(WRITE "${WORK}/good.csv" "${figure_header}P17,${example},\"first, of two\"\n")
+string(REPLACE "47.3613" "47.36x3" bad_b3 "${example}")
+string(REPLACE "44.5957" "" empty_b5 "${example}")
+file(WRITE "${WORK}/mixed.csv" "${figure_header}P17,${example},\nP18,${bad_b3},\n\nP19,${empty_b5}\n")
+
+function(fail case what)
+  message(SEND_ERROR "velmora ${case}: ${what}")
+endfunction()
+
+# Runs the program with the arguments of `line` (split as a shell would) and checks its status,
+# its standard output exactly and its standard error against a regular expression.
+function(expect line status out err_regex)
+  separate_arguments(arguments UNIX_COMMAND "${line}")
+  execute_process(COMMAND "${VELMORA}" ${arguments} WORKING_DIRECTORY "${WORK}"
+                  RESULT_VARIABLE got_status OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err
+                  TIMEOUT 20)
+  if(NOT got_status STREQUAL status)
+    fail("${line}" "exit status '${got_status}', expected ${status}; stderr: ${got_err}")
+  endif()
+  # execute_process takes the CR of a CRLF away; the results file below keeps it.
+  string(REPLACE "\r" "" out "${out}")
+  if(NOT got_out STREQUAL out)
+    fail("${line}" "standard output '${got_out}', expected '${out}'")
+  endif()
+  if(NOT got_err MATCHES "${err_regex}")
+    fail("${line}" "standard error '${got_err}' does not match '${err_regex}'")
+  endif()
+endfunction()
+
+set(P17 "2,P17,ok,,3899.98,4099.989,3899.98,4099.989,3899.98,4099.989,6,3,-3.22,5.3,0.5,-0.92,2.78,0.2387,1.1105,21.69,148000,无,,,")
+expect("--batch good.csv" 0 "${header}\r\n${P17},\"first, of two\"\r\n" "^$")
+string(REPEAT "," 17 no_results)
+expect("--batch mixed.csv --grade 三等" 1
+       "${header}\r\n${P17},\r\n3,P18,输入的不是数值,观测角 B(3)${no_results},未作,,,,\r\n5,P19,error,b5${no_results},,,,,\r\n"
+       "^velmora: mixed.csv:5: column b5: the cell is empty\n$")
+expect("--batch absent.csv" 2 "" "^velmora: absent.csv: [^\n]+\n$")
+expect("--batch ." 2 "" "^velmora: \\.: is a directory\n$")
+
+# To a file: the same rows after a byte-order mark, nothing on standard output.
+expect("-o results.csv --batch good.csv" 0 "" "^$")
+file(READ "${WORK}/results.csv" written HEX)
+string(SUBSTRING "${written}" 0 6 bom)
+if(NOT bom STREQUAL "efbbbf")
+  fail("-o results.csv" "the file starts with ${bom}, not the byte-order mark")
+endif()
+# Compared as bytes: CMake reads a CRLF as LF.
+string(HEX "${header}\r\n${P17},\"first, of two\"\r\n" expected)
+string(SUBSTRING "${written}" 6 -1 written)
+if(NOT written STREQUAL expected)
+  fail("-o results.csv" "the file holds ${written}, not ${expected}")
+endif()
+expect("--batch good.csv -o no-such-folder/results.csv" 2 "" "^velmora: [^\n]*no-such-folder[^\n]*\n$")
+
+foreach(line IN ITEMS "--batch" "--batch good.csv -o" "--batch good.csv --batch good.csv"
+                      "--batch good.csv --verbose" "--batch good.csv -o ''" "-o x.csv --grade 三等"
+                      "--help --batch good.csv")
+  separate_arguments(arguments UNIX_COMMAND "${line}")
+  execute_process(COMMAND "${VELMORA}" ${arguments} WORKING_DIRECTORY "${WORK}"
+                  RESULT_VARIABLE got_status OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err
+                  TIMEOUT 20)
+  if(NOT got_status STREQUAL "2" OR NOT got_out STREQUAL "" OR NOT got_err STREQUAL usage)
+    fail("${line}" "exit status '${got_status}', stdout '${got_out}', stderr '${got_err}'")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${VELMORA}" --batch good.csv WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE full_status OUTPUT_FILE /dev/full ERROR_VARIABLE full_err TIMEOUT 20)
+if(NOT full_status STREQUAL "2" OR NOT full_err MATCHES "cannot write to standard output")
+  fail("--batch good.csv >/dev/full" "exit status '${full_status}', stderr '${full_err}'")
+endif()

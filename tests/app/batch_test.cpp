@@ -1,0 +1,252 @@
+// The batch mode in this process: the worked example gives the window's digits, a failing figure
+// the window's words, a row that is no figure its line and column, each with its exit status; the
+// results carry the extra columns; the sheets never replace a file.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+#include "csv_records.h"
+#include "failure_figures.h"
+#include "failure_message.h"
+#include "worked_example.h"
+
+using velmora::app::BatchOptions;
+using velmora::app::RunBatch;
+using velmora::fieldbook::AppendCsvField;
+using velmora::fieldbook::CsvRecord;
+using velmora::fieldbook::CsvSplitter;
+using velmora::ui::FailureKindText;
+
+namespace {
+
+const std::vector<std::string> kResultColumns = {
+    "line", "name", "status", "place",   "XpA",   "YpA",     "XpB",  "YpB", "XpC",
+    "YpC",  "w1",   "w2",     "w(1)",    "w(2)",  "w(3)",    "w(4)", "mb",  "1/Pb",
+    "1/Ps", "md",   "m",      "suspect", "grade", "verdict", "check"};
+
+// The column of each quantity in the results, in the order of Quantity.
+const char* const kColumnOfQuantity[velmora::kQuantityCount] = {
+    "w1", "w2", "w(1)", "w(2)", "w(3)", "w(4)", "1/Pb", "1/Ps", "mb",
+    "m",  "md", "XpA",  "YpA",  "XpB",  "YpB",  "XpC",  "YpC"};
+
+std::string Header() {
+  return "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7,b8,remarks\n";
+}
+
+// The worked example's row with the angle b3 replaced when one is given.
+std::string ExampleRow(const std::string& name, const std::string& b3 = "47.3613") {
+  std::string row = name;
+  for (const auto coordinate : velmora::worked_example::kCoordinates) {
+    row += "," + std::string(coordinate);
+  }
+  for (std::size_t i = 0; i < 8; ++i) {
+    row += "," + (i == 2 ? b3 : std::string(velmora::worked_example::kAngles[i]));
+  }
+  return row;
+}
+
+struct Batch {
+  int status = -1;
+  bool bom = false;
+  std::vector<CsvRecord> records;
+  std::string errors;
+
+  std::string Cell(std::size_t record, const std::string& column) const {
+    const auto at = std::find(kResultColumns.begin(), kResultColumns.end(), column);
+    return records.at(record).fields.at(static_cast<std::size_t>(at - kResultColumns.begin()));
+  }
+};
+
+class BatchTest : public testing::Test {
+ protected:
+  Batch Run(const std::string& figures, BatchOptions options = {}) {
+    const QString input = dir_.filePath(QStringLiteral("figures.csv"));
+    QFile file(input);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(figures.data(), static_cast<qint64>(figures.size()));
+    file.close();
+    const QString output = dir_.filePath(QStringLiteral("results.csv"));
+    QFile::remove(output);
+    if (options.figures.empty()) options.figures = input.toStdString();
+    options.output = output.toStdString();
+
+    std::FILE* errors = std::tmpfile();
+    Batch batch;
+    batch.status = RunBatch(options, errors);
+    std::rewind(errors);
+    for (int c = std::fgetc(errors); c != EOF; c = std::fgetc(errors)) {
+      batch.errors += static_cast<char>(c);
+    }
+    std::fclose(errors);
+
+    QFile results(output);
+    if (!results.open(QIODevice::ReadOnly)) return batch;
+    std::string bytes = results.readAll().toStdString();
+    batch.bom = bytes.rfind("\xEF\xBB\xBF", 0) == 0;
+    if (batch.bom) bytes.erase(0, 3);
+    CsvSplitter splitter;
+    splitter.Feed(bytes);
+    splitter.Finish();
+    for (CsvRecord record; splitter.Next(record);) batch.records.push_back(record);
+    return batch;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(BatchTest, TheWorkedExampleGivesTheDigitsTheWindowShows) {
+  const Batch batch = Run(Header() + "\r\n" + ExampleRow("P17") + ",\"kept, as written\"\r\n");
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  EXPECT_TRUE(batch.bom);
+  EXPECT_EQ(batch.errors, "");
+  ASSERT_EQ(batch.records.size(), 2u);
+  std::vector<std::string> header = kResultColumns;
+  header.push_back("remarks");
+  EXPECT_EQ(batch.records[0].fields, header);
+  EXPECT_EQ(batch.Cell(1, "line"), "3");
+  EXPECT_EQ(batch.Cell(1, "name"), "P17");
+  EXPECT_EQ(batch.Cell(1, "status"), "ok");
+  EXPECT_EQ(batch.Cell(1, "place"), "");
+  // Each text the window shows, without its leading blanks and unit; m without the 1/ of 1/m.
+  for (const auto& result : velmora::worked_example::kResults) {
+    const velmora::Quantity quantity = result.quantity;
+    const std::string_view shown = result.shown;
+    std::string value(shown.substr(shown.find_first_not_of(' ')));
+    value = value.substr(0, value.find(' '));
+    if (value.rfind("1/", 0) == 0) value.erase(0, 2);
+    EXPECT_EQ(batch.Cell(1, kColumnOfQuantity[static_cast<int>(quantity)]), value)
+        << kColumnOfQuantity[static_cast<int>(quantity)];
+  }
+  EXPECT_EQ(batch.Cell(1, "suspect"), "无");
+  EXPECT_EQ(batch.records[1].fields.back(), "kept, as written");
+}
+
+TEST_F(BatchTest, AFailingFigureAndARowThatIsNoFigureAreToldAndTheOthersComputed) {
+  const Batch batch = Run(Header() + ExampleRow("bad", "47.36x3") + ",r1\n" +
+                          "empty,5000,3000,6200,4000,5100,5200,42.1745,47.3529,47.3613,42.3039,,"
+                          "44.5315,45.0646,45.0005,r2\n" +
+                          ExampleRow("good") + ",r3\n");
+  EXPECT_EQ(batch.status, 1);
+  ASSERT_EQ(batch.records.size(), 4u);
+  EXPECT_EQ(batch.Cell(1, "status"), "输入的不是数值");
+  EXPECT_EQ(batch.Cell(1, "place"), "观测角 B(3)");
+  EXPECT_EQ(batch.Cell(1, "w1"), "");
+  EXPECT_EQ(batch.Cell(1, "suspect"), "未作");
+  EXPECT_EQ(batch.Cell(2, "line"), "3");
+  EXPECT_EQ(batch.Cell(2, "status"), "error");
+  EXPECT_EQ(batch.Cell(2, "place"), "b5");
+  EXPECT_EQ(batch.records[2].fields.size(), kResultColumns.size() + 1);
+  EXPECT_EQ(batch.records[2].fields.back(), "r2");
+  EXPECT_EQ(batch.Cell(3, "status"), "ok");
+  EXPECT_EQ(batch.Cell(3, "XpA"), "3899.98");
+  EXPECT_NE(batch.errors.find("figures.csv:3: column b5: the cell is empty"), std::string::npos)
+      << batch.errors;
+}
+
+TEST_F(BatchTest, EveryFailureGivesTheWindowsWordsPlaceAndTheResultsFormedBeforeIt) {
+  std::string figures = Header();
+  std::vector<const velmora::failure_figures::FailureFigure*> run;
+  for (const auto& failure : velmora::failure_figures::kFailures) {
+    // A cell left empty is no figure in a file, where the window's prompt reads it as a text.
+    const auto& texts = failure.angles;
+    const bool empty =
+        std::any_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); }) ||
+        std::any_of(std::begin(velmora::kCoordinateTexts), std::end(velmora::kCoordinateTexts),
+                    [&failure](auto text) { return (failure.known.*text).empty(); });
+    if (empty) continue;
+    run.push_back(&failure);
+    AppendCsvField(figures, failure.name);
+    for (const auto text : velmora::kCoordinateTexts) {
+      figures += ',';
+      AppendCsvField(figures, failure.known.*text);
+    }
+    for (const std::string_view angle : texts) {
+      figures += ',';
+      AppendCsvField(figures, angle);
+    }
+    figures += ",\n";
+  }
+  ASSERT_GT(run.size(), 20u);
+  const Batch batch = Run(figures);
+  EXPECT_EQ(batch.status, 1);
+  ASSERT_EQ(batch.records.size(), run.size() + 1);
+  for (std::size_t r = 0; r < run.size(); ++r) {
+    const auto& failure = *run[r];
+    SCOPED_TRACE(failure.name);
+    EXPECT_EQ(batch.Cell(r + 1, "status"), FailureKindText(failure.kind).toStdString());
+    EXPECT_EQ(batch.Cell(r + 1, "place"), std::string(failure.placeText));
+    for (int q = 0; q < velmora::kQuantityCount; ++q) {
+      const bool written = std::find(failure.written.begin(), failure.written.end(),
+                                     static_cast<velmora::Quantity>(q)) != failure.written.end();
+      EXPECT_EQ(batch.Cell(r + 1, kColumnOfQuantity[q]).empty(), !written) << kColumnOfQuantity[q];
+    }
+    EXPECT_EQ(batch.Cell(r + 1, "suspect"), "未作");
+  }
+}
+
+TEST_F(BatchTest, TheAngleTheTauTestNamesIsTheSuspect) {
+  // The worked example with an error planted in one angle: 30" in b3, 70" in b4 and in b1.
+  const std::string known = "5000,3000,6200,4000,5100,5200,";
+  const Batch batch =
+      Run(Header() + "b3," + known +
+          "42.1745,47.3529,47.3643,42.3039,44.5957,44.5315,45.0646,45.0005,\n" + "b4," + known +
+          "42.1745,47.3529,47.3613,42.3109,44.5957,44.5315,45.0646,45.0005,\n" + "b1," + known +
+          "42.1815,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005,\n");
+  EXPECT_EQ(batch.status, 0);
+  ASSERT_EQ(batch.records.size(), 4u);
+  EXPECT_EQ(batch.Cell(1, "suspect"), "B（3）");
+  EXPECT_EQ(batch.Cell(2, "suspect"), "B（4）");
+  EXPECT_EQ(batch.Cell(3, "suspect"), "B（1）");
+}
+
+TEST_F(BatchTest, AFileThatIsNotThereIsAFileError) {
+  BatchOptions options;
+  options.figures = dir_.filePath(QStringLiteral("absent.csv")).toStdString();
+  const Batch batch = Run(Header(), options);
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_TRUE(batch.records.empty()) << "no results file is written";
+  EXPECT_NE(batch.errors.find("absent.csv"), std::string::npos) << batch.errors;
+}
+
+TEST_F(BatchTest, SheetsAreNamedAsTheWindowProposesAndNeverReplaceAFile) {
+  const QString folder = dir_.filePath(QStringLiteral("sheets"));
+  QDir().mkpath(folder);
+  const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  const QString first = QDir(folder).filePath(QStringLiteral("P17-%1.pdf").arg(date));
+  QFile existing(first);
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("kept");
+  existing.close();
+
+  BatchOptions options;
+  options.sheets = folder.toStdString();
+  const Batch batch =
+      Run(Header() + ExampleRow("P17") + ",\n" + ExampleRow("P17") + ",\n", options);
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  QFile kept(first);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("kept"));
+  for (const int n : {2, 3}) {
+    QFile sheet(QDir(folder).filePath(QStringLiteral("P17-%1 (%2).pdf").arg(date).arg(n)));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << sheet.fileName().toStdString();
+    EXPECT_TRUE(sheet.read(5) == "%PDF-");
+  }
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The sheets need fonts and a PDF writer, as in the program's batch mode.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,213 @@
+// The figure reader on small files: every cell read as the same text typed at its prompt, the
+// header in any order with extra columns carried, both encodings, and each row that is no figure
+// named by its line and column while the rows after it are still read.
+#include "figure_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+using velmora::fieldbook::FigureFile;
+using velmora::fieldbook::FigureRow;
+using velmora::fieldbook::RowFault;
+
+namespace {
+
+const std::string kHeader = "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7,b8";
+const std::string kValues =
+    "5000,3000,6200,4000,5100,5200,42.1745,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005";
+// 一号点 in UTF-8 and in GB18030.
+const std::string kNameUtf8 = "\xE4\xB8\x80\xE5\x8F\xB7\xE7\x82\xB9";
+const std::string kNameGb18030 = "\xD2\xBB\xBA\xC5\xB5\xE3";
+
+class FigureFileTest : public testing::Test {
+ protected:
+  // Writes the bytes to a file and reads its rows; the reason when it does not open.
+  std::vector<FigureRow> Read(const std::string& bytes, QString* openError = nullptr) {
+    const QString path = dir_.filePath(QStringLiteral("figures.csv"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.close();
+    QString error;
+    std::vector<FigureRow> rows;
+    figures_ = std::make_unique<FigureFile>();
+    if (!figures_->Open(path, &error)) {
+      if (openError != nullptr) *openError = error;
+      return rows;
+    }
+    FigureRow row;
+    while (figures_->Next(row)) rows.push_back(row);
+    EXPECT_TRUE(figures_->readError().isEmpty());
+    return rows;
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<FigureFile> figures_;
+};
+
+TEST_F(FigureFileTest, ReadsAFigureIntoTheRunsInputs) {
+  const auto rows = Read(kHeader + "\nP17," + kValues + "\n");
+  ASSERT_EQ(rows.size(), 1u);
+  const FigureRow& row = rows[0];
+  EXPECT_FALSE(row.error);
+  EXPECT_EQ(row.line, 2);
+  EXPECT_EQ(row.name, QStringLiteral("P17"));
+  EXPECT_EQ(row.known.Xa, "5000");
+  EXPECT_EQ(row.known.Yc, "5200");
+  EXPECT_EQ(row.observed[1], "42.1745");
+  EXPECT_EQ(row.observed[8], "45.0005");
+}
+
+TEST_F(FigureFileTest, ColumnsInAnyOrderWithExtraColumnsCarried) {
+  const auto rows = Read(
+      "remarks,b8,b7,b6,b5,b4,b3,b2,b1,Yc,Xc,Yb,Xb,Ya,Xa,name,\" station \"\r\n"
+      "\"re-observed, B(3)\",8,7,6,5,4,3,2,1,yc,xc,yb,xb,ya,xa,Q,north\r\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(figures_->extraColumns(), (QStringList{"remarks", " station "}));
+  EXPECT_EQ(rows[0].extra, (QStringList{"re-observed, B(3)", "north"}));
+  EXPECT_EQ(rows[0].name, QStringLiteral("Q"));
+  EXPECT_EQ(rows[0].known.Xa, "xa");
+  EXPECT_EQ(rows[0].known.Yb, "yb");
+  EXPECT_EQ(rows[0].observed[1], "1");
+  EXPECT_EQ(rows[0].observed[8], "8");
+}
+
+TEST_F(FigureFileTest, ValuesAreReadAsTheSameTextTyped) {
+  // Full-width digits, the ideographic full stop and space, as a Chinese input method types them;
+  // a value that is no number stays as typed, for the run to fail on as it would in the window.
+  const auto rows = Read(kHeader +
+                         "\nP,\xEF\xBC\x95\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x90,"
+                         "3000\xE3\x80\x82\x35,\xE3\x80\x80"
+                         "6200,x1,5100,5200,"
+                         "42.1745,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005\n");
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_FALSE(rows[0].error);
+  EXPECT_EQ(rows[0].known.Xa, "5000");
+  EXPECT_EQ(rows[0].known.Ya, "3000.5");
+  EXPECT_EQ(rows[0].known.Xb, " 6200");
+  EXPECT_EQ(rows[0].known.Yb, "x1");
+}
+
+TEST_F(FigureFileTest, PointNameComesThroughInEveryEncoding) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* encoding;
+  } cases[] = {
+      {"UTF-8", kHeader + "\n" + kNameUtf8 + "," + kValues + "\n", "UTF-8"},
+      {"UTF-8 with BOM", bom + kHeader + "\r\n" + kNameUtf8 + "," + kValues + "\r\n", "UTF-8"},
+      {"GB18030", kHeader + "\r\n" + kNameGb18030 + "," + kValues + "\r\n", "GB18030"},
+      {"GB18030 name quoted", kHeader + "\n\"" + kNameGb18030 + "\"," + kValues, "GB18030"},
+  };
+  for (const auto& c : cases) {
+    const auto rows = Read(c.bytes);
+    ASSERT_EQ(rows.size(), 1u) << c.what;
+    EXPECT_FALSE(rows[0].error) << c.what;
+    EXPECT_EQ(rows[0].name, QString::fromUtf8(kNameUtf8.c_str())) << c.what;
+    EXPECT_EQ(figures_->encoding(), QString::fromLatin1(c.encoding)) << c.what;
+  }
+}
+
+TEST_F(FigureFileTest, RowsThatAreNoFigureAreNamedByLineAndColumnAndTheOthersRead) {
+  const std::string good = "P," + kValues;
+  const auto rows = Read(kHeader + ",remarks\n" +  // line 1
+                         good + ",fine\n" +        // line 2
+                         "\n" +                    // line 3: blank, no row
+                         "Q,5000,3000,6200,4000,5100,5200,42.1745,47.3529,,42.3039,44.5957,"
+                         "44.5315,45.0646,45.0005,empty b3\n" +  // line 4
+                         "R,5000,3000,6200\n" +                  // line 5: ends early
+                         ",,,,\n" +                              // line 6: an empty row
+                         "\"S\nT\"," +
+                         kValues + ",named over two lines\n" +  // lines 7-8
+                         "U,5000,3000,6200,4000,5100,5200,42.1745,47.3529,47.3613,42.3039,"
+                         "44.5957,44.5315,45.0646,\xE3\x80\x80,ideographic blank\n" +  // line 9
+                         good +
+                         ",x,one too many\n");  // line 10
+  ASSERT_EQ(rows.size(), 6u);
+  const struct {
+    long long line;
+    std::optional<RowFault> fault;
+    const char* column;
+  } expected[] = {
+      {2, std::nullopt, ""}, {4, RowFault::EmptyCell, "b3"}, {5, RowFault::MissingCell, "Yb"},
+      {7, std::nullopt, ""}, {9, RowFault::EmptyCell, "b8"}, {10, RowFault::ExtraCell, "17"},
+  };
+  for (std::size_t r = 0; r < std::size(expected); ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(rows[r].line, expected[r].line);
+    ASSERT_EQ(rows[r].error.has_value(), expected[r].fault.has_value());
+    if (!expected[r].fault) continue;
+    EXPECT_EQ(rows[r].error->fault, *expected[r].fault);
+    EXPECT_EQ(rows[r].error->column, QString::fromLatin1(expected[r].column));
+  }
+  EXPECT_EQ(rows[3].name, QStringLiteral("S\nT"));
+  EXPECT_EQ(rows[3].extra, QStringList{"named over two lines"});
+  EXPECT_EQ(rows[1].extra, QStringList{"empty b3"});
+}
+
+TEST_F(FigureFileTest, ACellThatIsNoGb18030TextIsNamed) {
+  // The name is no UTF-8, so the file is GB18030, where a lone 0xFF is no character.
+  const auto rows =
+      Read(kHeader + ",remarks\n" + kNameGb18030 + "," + kValues + ",ok\nV," + kValues + ",\xFF\n");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(rows[0].error);
+  ASSERT_TRUE(rows[1].error);
+  EXPECT_EQ(rows[1].error->fault, RowFault::Unreadable);
+  EXPECT_EQ(rows[1].error->column, QStringLiteral("remarks"));
+  EXPECT_EQ(rows[1].line, 3);
+}
+
+TEST_F(FigureFileTest, AColumnMissingFromTheHeaderFailsEveryRowAtThatColumn) {
+  const auto rows = Read(
+      "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b8\nP,1,2,3,4,5,6,7,8,9,10,11,12,"
+      "13\n\nQ,1,2,3,4,5,6,7,8,9,10,11,12,13\n");
+  ASSERT_EQ(rows.size(), 2u);
+  for (const FigureRow& row : rows) {
+    ASSERT_TRUE(row.error);
+    EXPECT_EQ(row.error->fault, RowFault::MissingColumn);
+    EXPECT_EQ(row.error->column, QStringLiteral("b7"));
+  }
+  EXPECT_EQ(rows[1].line, 4);
+}
+
+TEST_F(FigureFileTest, AnUnclosedQuoteAndBadUtf8AfterAMarkAreNamed) {
+  const std::string bom = "\xEF\xBB\xBF";
+  // b7 and b8 cut off, then written again.
+  const std::string upToB7 = kValues.substr(0, kValues.size() - 15);
+  auto rows = Read(bom + kHeader + "\nP," + upToB7 + "45,\"45");
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0].error);
+  EXPECT_EQ(rows[0].error->fault, RowFault::UnclosedQuote);
+  EXPECT_EQ(rows[0].error->column, QStringLiteral("b8"));
+  rows = Read(bom + kHeader + "\nP," + upToB7 + "\xC3(,45\n");
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0].error);
+  EXPECT_EQ(rows[0].error->fault, RowFault::Unreadable);
+  EXPECT_EQ(rows[0].error->column, QStringLiteral("b7"));
+}
+
+TEST_F(FigureFileTest, AFileWithoutAHeaderOrWithAColumnTwiceDoesNotOpen) {
+  const struct {
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"", "no header"},
+      {"\n\r\n,,,\n", "no header"},
+      {"name,Xa,Xa,Ya\n", "Xa twice"},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    EXPECT_TRUE(Read(c.bytes, &error).empty());
+    EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+  }
+  QString error;
+  EXPECT_FALSE(FigureFile().Open(dir_.filePath(QStringLiteral("absent.csv")), &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
