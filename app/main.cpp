@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "fonts.h"
 #include "qt_language.h"
+#include "velmora_version.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = velmora::app::AnswerCommandLine(argc, argv)) return *status;

@@ -6,6 +6,7 @@
 #include "caption_label.h"
 #include "numbers.h"
 #include "quantity_table.h"
+#include "velmora_version.h"
 
 namespace velmora::ui {
 
