@@ -3,7 +3,7 @@
 # well. `make check` is the quick loop: the release build and its suite, nothing else. `make test`
 # is what CI runs: that suite, then the real program on an X server typed at faster than its
 # prompts appear (`make desktop-test`), the layout of every C++ file, the window's tests again under a
-# German locale, the suite with AddressSanitizer and UBSan, both fuzz targets for FUZZ_SECONDS
+# German locale, the suite with AddressSanitizer and UBSan, both fuzz targets at once for FUZZ_SECONDS
 # each, the Debian package with a check of its contents, and the mutation check. After the first
 # suite every step runs even when an earlier one failed, so one CI run shows every failure; make
 # still fails. Each step's time is printed as it ends.
@@ -76,7 +76,8 @@ package: setup-test
 	bash scripts/check-package.sh build/package/velmora_*.deb
 
 # The mutation check: each one-line fault of scripts/mutants.txt, applied in turn to a scratch copy
-# of the tree (build/mutate), must make the engine's or the window's tests fail.
+# of the tree (build/mutate), must make the engine's or the window's tests fail; a mutant whose
+# code has gone is reported as stale.
 mutate: setup-test
 	JOBS=$(JOBS) bash scripts/mutate.sh
 
