@@ -160,6 +160,7 @@ object_of() {
 
 total=0 killed=0
 problems=()
+declare -A killer  # file: the test program that killed its last mutant
 start=$SECONDS
 for n in "${!files[@]}"; do
   file=${files[$n]} from=${froms[$n]} to=${tos[$n]} why=${whys[$n]} in=${ins[$n]}
@@ -190,6 +191,13 @@ for n in "${!files[@]}"; do
     continue
   fi
   read -r -a tests <<<"$(tests_for "$file")"
+  # The program that killed the last mutant of this file goes first: the mutants of one file
+  # mostly fall to the same tests.
+  if [ -n "${killer[$file]:-}" ]; then
+    ordered=("${killer[$file]}")
+    for t in "${tests[@]}"; do [ "$t" = "${killer[$file]}" ] || ordered+=("$t"); done
+    tests=("${ordered[@]}")
+  fi
   # The original's object and time stamp are kept, to be put back after the mutant.
   object=$(object_of "$file") || object=
   [ -z "$object" ] || cp -p "$object" "$scratch/original.o"
@@ -208,6 +216,7 @@ for n in "${!files[@]}"; do
     fi
     if ! run_tests "$mutant_log" "$t"; then
       verdict="killed"
+      killer[$file]=$t
       break
     fi
   done
