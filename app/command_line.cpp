@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "velmora_version.h"
+
 namespace velmora::app {
 namespace {
 

@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "fonts.h"
 #include "qt_language.h"
+#include "velmora_version.h"
 
 namespace {
 

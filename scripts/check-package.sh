@@ -23,15 +23,20 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for path in ./usr/bin/velmora ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/velmora.svg \
   ./usr/share/man/man1/velmora.1.gz ./usr/share/doc/velmora/copyright \
-  ./usr/share/doc/velmora/changelog.gz ./usr/share/velmora/VelmoraSansCJKsc-Regular.otf \
-  ./usr/share/velmora/VelmoraSansCJKsc-Bold.otf; do
+  ./usr/share/doc/velmora/changelog.gz; do
   grep -q " ${path}\$" <<<"$contents" || fail "missing file ${path}"
 done
+# The sheet's face is cut from the installed fonts as a sheet is drawn: the package carries none.
+! grep -qiE '\.(otf|ttf|ttc)$' <<<"$contents" || fail "a font file in the package"
+size=$(stat -c %s "$deb")
+[ "$size" -le $((3 * 1024 * 1024)) ] || fail "the package is $size bytes, more than 3 MiB"
+echo "package: $(basename "$deb"): $size bytes"
 
-# The Qt libraries come from dpkg-shlibdeps, the fonts, the SVG plugins and Qt's translations by
-# name; none twice.
+# The Qt libraries and HarfBuzz's subsetter come from dpkg-shlibdeps; the fonts, the SVG plugins,
+# Qt's translations and its Wayland plugin by name; none twice.
 names="$(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*//; s/^ +//; s/ +$//')"
-for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk libqt6svg6 qt6-translations-l10n; do
+for need in libqt6widgets6 libqt6gui6 libqt6core6 libharfbuzz-subset0 libfontconfig1 fonts-noto-cjk \
+  libqt6svg6 qt6-translations-l10n qt6-wayland; do
   grep -qx "$need" <<<"$names" || fail "dependency ${need} missing"
 done
 twice="$(sort <<<"$names" | uniq -d)"

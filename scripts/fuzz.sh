@@ -12,13 +12,14 @@ shift || true
 targets=("$@")
 [ "${#targets[@]}" -gt 0 ] || targets=(number_text whole_run csv_records)
 
-status=0
-for target in "${targets[@]}"; do
-  binary="build/fuzz/tests/fuzz/${target}_fuzz"
-  work="build/fuzz/corpus/${target}"
-  log="build/fuzz/${target}.log"
+# Each target on a core of its own, at once: the same seconds of fuzzing each, in half the time
+# on two cores.
+fuzz() {
+  local target=$1
+  local binary="build/fuzz/tests/fuzz/${target}_fuzz"
+  local work="build/fuzz/corpus/${target}"
+  local log="build/fuzz/${target}.log"
   mkdir -p "$work" build/fuzz/artifacts
-  echo "fuzz: ${target} for ${seconds} s"
   if "$binary" "$work" "tests/fuzz/corpus/${target}" \
       -dict="tests/fuzz/${target}.dict" -max_total_time="$seconds" -timeout=10 \
       -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/${target}-" >"$log" 2>&1; then
@@ -27,7 +28,20 @@ for target in "${targets[@]}"; do
   else
     echo "fuzz: ${target} FAILED; the end of ${log}:"
     tail -n 40 "$log"
-    status=1
+    return 1
   fi
+}
+
+echo "fuzz: ${targets[*]} for ${seconds} s each"
+mkdir -p build/fuzz
+pids=()
+for target in "${targets[@]}"; do
+  fuzz "$target" >"build/fuzz/${target}.summary" 2>&1 &
+  pids+=($!)
+done
+status=0
+for n in "${!targets[@]}"; do
+  wait "${pids[$n]}" || status=1
+  cat "build/fuzz/${targets[$n]}.summary"
 done
 exit "$status"

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Mutation check: each mutant of scripts/mutants.txt changes one line of the program, the way a
 # real fault would, and the tests must fail on it. The mutants are applied one at a time to a
-# scratch copy of the tree (build/mutate/src), which is built incrementally with the release
-# preset; only the test programs a mutant's file can reach are built and run: engine_tests for
-# engine/, the window tests for ui/.
+# scratch copy of the tree (build/mutate/src), built incrementally with the release preset at -O1
+# without debug information (the same code, compiled and linked faster); only the test programs
+# a mutant's file can reach are built and run: engine_tests for engine/, the window tests for
+# ui/. The original's object file is put back after each mutant, so that it is not compiled again.
 #
 #   scripts/mutate.sh            every mutant
 #   scripts/mutate.sh WORD       only the mutants whose file or reason contains WORD
 #
-# Prints one line per mutant, "killed" or "survived". Fails when a mutant survives, when its
-# original text is not found exactly once in its file (the table must follow the code), when it
-# does not build, or when the tests fail without any mutant.
+# Prints one line per mutant, "killed" or "survived". Fails when a mutant survives, when it is
+# stale (its code is not found exactly once in its function: the table must follow the code),
+# when it does not build, or when the tests fail without any mutant.
 set -euo pipefail
 # Replacement texts are taken literally: "&" in them is C++, not the matched text.
 shopt -u patsub_replacement 2>/dev/null || true
@@ -61,6 +62,7 @@ tests_for() {
     ui/prompt_protocol.cpp | ui/typed_answer.cpp) echo "ui_protocol_test fieldbook_tests $ui_tests" ;;
     ui/message_box.cpp | ui/input_box.cpp) echo "ui_dialogs_test $ui_tests" ;;
     ui/box_placement.cpp | ui/form1.cpp) echo "ui_small_screen_test $ui_tests" ;;
+    ui/sheet_face.cpp) echo "ui_sheet_face_test $ui_tests" ;;
     ui/*) echo "$ui_tests" ;;
     fieldbook/*) echo "fieldbook_tests batch_test" ;;
     app/batch_*) echo "batch_test" ;;
@@ -93,16 +95,24 @@ run_tests() {
     local platform=offscreen
     [ "$t" = ui_small_screen_test ] &&
       platform="offscreen:configfile=$src/tests/ui/screen_800x600.json"  # an 800 x 600 screen
-    (QT_QPA_PLATFORM=$platform timeout 120 "$(test_path "$t")" || exit 1) >>"$out" 2>&1 || return 1
+    # A failure of the engine's tests is enough: the rest need not run.
+    local options=()
+    [ "$t" = engine_tests ] && options=(--gtest_fail_fast --gtest_brief=1)
+    (QT_QPA_PLATFORM=$platform timeout 120 "$(test_path "$t")" "${options[@]}" || exit 1) \
+      >>"$out" 2>&1 || return 1
   done
 }
 
 echo "mutate: configuring the scratch copy in ${build#"$root"/}"
-(cd "$src" && cmake --preset release >"$log/configure.log" 2>&1) || {
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+(cd "$src" && cmake --preset release -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+  "${launcher[@]}" >"$log/configure.log" 2>&1) || {
   cat "$log/configure.log"
   exit 1
 }
-all_tests=(engine_tests $ui_tests ui_protocol_test ui_dialogs_test ui_small_screen_test)
+all_tests=(engine_tests $ui_tests ui_protocol_test ui_dialogs_test ui_small_screen_test
+  ui_sheet_face_test)
 build_tests "$log/baseline-build.log" "${all_tests[@]}" || {
   tail -40 "$log/baseline-build.log"
   echo "mutate: the unmutated tree does not build"
@@ -115,19 +125,19 @@ run_tests "$log/baseline-tests.log" "${all_tests[@]}" || {
   exit 1
 }
 
-# The table: blocks of "file:", "from:", "to:" and "why:" lines, separated by blank lines; lines
-# starting with "#" are comments. "from" is the exact original text, found once in the file.
-declare -a files froms tos whys
-file= from= to= why=
+# The table: blocks of "file:", "from:", "to:", "why:" and (optional) "in:" lines, separated by
+# blank lines; lines starting with "#" are comments.
+declare -a files froms tos whys ins
+file= from= to= why= in=
 flush() {
-  if [ -n "$file$from$to$why" ]; then
+  if [ -n "$file$from$to$why$in" ]; then
     if [ -z "$file" ] || [ -z "$from" ] || [ -z "$to" ] || [ -z "$why" ]; then
       echo "mutate: incomplete mutant in the table: file '$file' from '$from'" >&2
       exit 1
     fi
-    files+=("$file") froms+=("$from") tos+=("$to") whys+=("$why")
+    files+=("$file") froms+=("$from") tos+=("$to") whys+=("$why") ins+=("$in")
   fi
-  file= from= to= why=
+  file= from= to= why= in=
 }
 while IFS= read -r line || [ -n "$line" ]; do
   case "$line" in
@@ -137,6 +147,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     "from: "*) from=${line#from: } ;;
     "to: "*) to=${line#to: } ;;
     "why: "*) why=${line#why: } ;;
+    "in: "*) in=${line#in: } ;;
     *)
       echo "mutate: unreadable line in the table: $line" >&2
       exit 1
@@ -145,31 +156,57 @@ while IFS= read -r line || [ -n "$line" ]; do
 done <"$table"
 flush
 
+# The object file a source file compiles to in the scratch build, if it is one.
+object_of() {
+  local objects=("$build/$(dirname "$1")"/CMakeFiles/*.dir/"$(basename "$1")".o)
+  [ "${#objects[@]}" -eq 1 ] && [ -f "${objects[0]}" ] && echo "${objects[0]}"
+}
+
 total=0 killed=0
 problems=()
+declare -A killer  # file: the test program that killed its last mutant
 start=$SECONDS
 for n in "${!files[@]}"; do
-  file=${files[$n]} from=${froms[$n]} to=${tos[$n]} why=${whys[$n]}
+  file=${files[$n]} from=${froms[$n]} to=${tos[$n]} why=${whys[$n]} in=${ins[$n]}
   [ -z "$filter" ] || [[ "$file $why" == *"$filter"* ]] || continue
   total=$((total + 1))
   label=$(printf '%3d %s: %s' "$((n + 1))" "$file" "$why")
+  place="$file${in:+, in $in}"
   if [ ! -f "$root/$file" ]; then
-    echo "$label: NO SUCH FILE"
-    problems+=("$label: no such file")
+    echo "$label: STALE: there is no file $file"
+    problems+=("$label: stale: there is no file $file")
     continue
   fi
-  # The original text must occur exactly once, so the mutant is the change the table says.
-  original=$(cat "$root/$file"; printf x)
-  original=${original%x}
-  rest=${original//"$from"/}
-  count=$(((${#original} - ${#rest}) / ${#from}))
-  if [ "$count" -ne 1 ]; then
-    echo "$label: ORIGINAL FOUND $count TIMES: $from"
-    problems+=("$label: original found $count times")
+  # The mutated file, from the tree's own copy; the scratch copy is the same file.
+  status=0
+  count=$(MUTANT_IN=$in MUTANT_FROM=$from MUTANT_TO=$to \
+    perl "$root/scripts/mutant.pl" "$root/$file" "$scratch/mutant") || status=$?
+  stale=
+  case $status in
+    0) ;;
+    3) stale="$file has no function $in" ;;
+    4) stale="the code '$from' is not in $place" ;;
+    5) stale="the code '$from' is in $place $count times, not once" ;;
+    *) stale="mutant.pl failed with status $status" ;;
+  esac
+  if [ -n "$stale" ]; then
+    echo "$label: STALE: $stale"
+    problems+=("$label: stale: $stale; the table must follow the code")
     continue
   fi
   read -r -a tests <<<"$(tests_for "$file")"
-  printf '%s%s' "${original/"$from"/"$to"}" >"$src/$file"
+  # The program that killed the last mutant of this file goes first: the mutants of one file
+  # mostly fall to the same tests.
+  if [ -n "${killer[$file]:-}" ]; then
+    ordered=("${killer[$file]}")
+    for t in "${tests[@]}"; do [ "$t" = "${killer[$file]}" ] || ordered+=("$t"); done
+    tests=("${ordered[@]}")
+  fi
+  # The original's object and time stamp are kept, to be put back after the mutant.
+  object=$(object_of "$file") || object=
+  [ -z "$object" ] || cp -p "$object" "$scratch/original.o"
+  stamp=$(stat -c %Y "$src/$file")
+  cp "$scratch/mutant" "$src/$file"
   # One test program at a time, built and run, until one fails: a window mutant then costs one
   # link and one test run instead of all of them, and a survivor still meets every test.
   mutant_log=$log/mutant-$((n + 1)).log
@@ -183,6 +220,7 @@ for n in "${!files[@]}"; do
     fi
     if ! run_tests "$mutant_log" "$t"; then
       verdict="killed"
+      killer[$file]=$t
       break
     fi
   done
@@ -192,8 +230,15 @@ for n in "${!files[@]}"; do
     SURVIVED) problems+=("$label: survived") ;;
     *) problems+=("$label: does not build (build/mutate/log/mutant-$((n + 1)).log)") ;;
   esac
-  # Restored with a new time stamp, so that the next build compiles the original again.
-  printf '%s' "$original" >"$src/$file"
+  cp "$root/$file" "$src/$file"
+  if [ -n "$object" ]; then
+    # The original with its old time stamp and its object made newer: the next build only links.
+    touch -d "@$stamp" "$src/$file"
+    mv "$scratch/original.o" "$object"
+    touch "$object"
+  else
+    touch "$src/$file"  # a header: what includes it compiles again
+  fi
   echo "$label: $verdict"
 done
 

@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "quantity_table.h"
 #include "shown_text.h"
+#include "velmora_version.h"
 
 namespace velmora::ui {
 

@@ -1,10 +1,10 @@
 #include "fonts.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
+
+#include "sheet_face.h"
 
 namespace velmora::ui {
 
@@ -32,27 +32,10 @@ QString FirstInstalled(const QStringList& faces) {
   return faces.last();  // a generic name fontconfig always answers
 }
 
-// The sheet's CJK face in both weights, registered from share/velmora in the first folder above
-// the program's own that holds it: /usr for /usr/bin/velmora, the build tree for the program and
-// the tests built in it. The family it registered as, or nothing.
-QString RegisterSheetFace() {
-  QDir dir(QCoreApplication::applicationDirPath());
-  for (int up = 0; up < 3 && dir.cdUp(); ++up) {
-    const QDir folder(dir.filePath(QStringLiteral("share/velmora")));
-    const int regular = QFontDatabase::addApplicationFont(
-        folder.filePath(QStringLiteral("VelmoraSansCJKsc-Regular.otf")));
-    if (regular < 0) continue;
-    QFontDatabase::addApplicationFont(folder.filePath(QStringLiteral("VelmoraSansCJKsc-Bold.otf")));
-    return QFontDatabase::applicationFontFamilies(regular).value(0);
-  }
-  return {};
-}
-
 }  // namespace
 
 QStringList SheetFamilies() {
-  static const QString cjk = RegisterSheetFace();
-  return {QStringLiteral("DejaVu Sans"), cjk.isEmpty() ? QString::fromUtf8(kSansSubstitute) : cjk};
+  return {QStringLiteral("DejaVu Sans"), SheetCjkFamily()};
 }
 
 QFont SheetFont(int dpi) {

@@ -18,9 +18,8 @@ inline constexpr const char* kSongSubstitute = "Noto Serif CJK SC";
 void InstallFontSubstitutes();
 
 // The families a printed or saved sheet draws its text in: Latin from a Latin face, Chinese from
-// the program's own CJK face (share/velmora beside the program's directory), whose glyphs are each
-// reached from one code point only, so that text copied out of the PDF is the text drawn. Without
-// that face, the installed sans face. Registers the face on the first call.
+// the sheet's own CJK face while one is registered (sheet_face.h), so that text copied out of the
+// PDF is the text drawn; without it, the installed sans face.
 QStringList SheetFamilies();
 
 // The sizes of the sheet's text in points: body, section heads, the title.

@@ -20,6 +20,7 @@
 #include <QTextBoundaryFinder>
 
 #include "computation_sheet.h"
+#include "sheet_face.h"
 
 namespace velmora::ui {
 
@@ -204,6 +205,9 @@ void SheetActions::Print() {
 
 void SheetActions::Preview() {
   if (!record_) return;
+  // The preview draws its pages again from what was painted, in the sheet's face by name: the
+  // face stays registered while it shows.
+  const SheetFace face(*record_);
   QPrinter printer(QPrinter::HighResolution);
   SetSheetPage(printer);
   QPrintPreviewDialog dialog(&printer, &window_);

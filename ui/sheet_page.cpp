@@ -10,6 +10,7 @@
 
 #include "computation_sheet.h"
 #include "fonts.h"
+#include "sheet_face.h"
 
 namespace velmora::ui {
 
@@ -27,7 +28,7 @@ bool IsCjk(QChar c) {
 // fallback, the print preview would draw it scaled for the screen rather than the printer: at
 // three quarters of its size, and lower than the Latin text beside it.
 QString Html(const QString& text) {
-  static const QString cjkRun =
+  const QString cjkRun =
       QStringLiteral("<span style=\"font-family:'%1'\">%2</span>").arg(SheetFamilies().last());
   QString html;
   for (qsizetype start = 0; start < text.size();) {
@@ -208,6 +209,7 @@ void SetSheetPage(QPagedPaintDevice& device) {
 }
 
 void PaintSheet(const RunRecord& record, QPagedPaintDevice& device) {
+  const SheetFace face(record);  // outlives the painter, which embeds the face as it ends
   SetSheetPage(device);
   const int dpi = device.logicalDpiY();
   QTextDocument document;

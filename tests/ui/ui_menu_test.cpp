@@ -24,6 +24,7 @@
 #include "form1.h"
 #include "operator_script.h"
 #include "sheet_actions.h"
+#include "velmora_version.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;

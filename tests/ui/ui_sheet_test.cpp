@@ -86,6 +86,13 @@ void CheckPdfText(const QString& path, const RunRecord& record) {
   const QString info = Run(QStringLiteral("pdfinfo"), {path});
   QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
   QVERIFY(info.contains(QStringLiteral("A4")));
+  // The Chinese is drawn in the face cut for the sheet, in both weights, never in the installed
+  // face, whose glyphs radicals share.
+  const QString fonts = Run(QStringLiteral("pdffonts"), {path});
+  for (const char* face : {"VelmoraSheetCJKSC-Regular", "VelmoraSheetCJKSC-Bold"}) {
+    QVERIFY2(fonts.contains(QLatin1String(face)), qPrintable(fonts));
+  }
+  QVERIFY2(!fonts.contains(QStringLiteral("NotoSansCJK")), qPrintable(fonts));
   const QString text = WithoutBlanks(Run(QStringLiteral("pdftotext"), {path, "-"}));
   QVERIFY(!text.isEmpty());
   for (const QChar c : text) {
