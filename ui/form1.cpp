@@ -153,7 +153,9 @@ void Form1::BuildControls() {
         break;
     }
     widget->setObjectName(QString::fromUtf8(control.name));
-    widget->setAccessibleDescription(widget->objectName());
+    // A field is described by its caption (and its marks, ShowMarks); the rest by their names.
+    widget->setAccessibleDescription(control.kind == ControlKind::Field ? widget->accessibleName()
+                                                                        : widget->objectName());
     if (const QFont font = fontFor(control.font); font != windowFont) widget->setFont(font);
     widget->setGeometry(ToPixels(control));
   }
@@ -232,6 +234,26 @@ void Form1::SetField(const QString& field, const QString& text) {
   if (marked_.remove(field)) ShowMarks(edit);
 }
 
+Form1::Shown Form1::Showing() const {
+  Shown shown{{}, written_, marked_, suspectField_, suspectDescription_};
+  for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+    shown.texts.insert(it.key(), it.value()->text());
+  }
+  return shown;
+}
+
+void Form1::Restore(const Shown& shown) {
+  written_ = shown.written;
+  marked_ = shown.marked;
+  suspectField_ = shown.suspectField;
+  suspectDescription_ = shown.suspectDescription;
+  for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+    it.value()->setText(shown.texts.value(it.key()));
+    it.value()->setCursorPosition(0);
+    ShowMarks(it.value());
+  }
+}
+
 void Form1::BeginRun() {
   written_.clear();
   ClearSuspectMark();  // the last run's verdict is not this one's
@@ -276,11 +298,13 @@ void Form1::ShowMarks(QLineEdit* field) {
   palette.setColor(QPalette::Text, notFromThisRun ? kNotFromThisRun : QColor(Qt::black));
   palette.setColor(QPalette::Base, suspect ? kSuspectGround : QColor(Qt::white));
   field->setPalette(palette);
-  field->setToolTip(suspect ? suspectDescription_ : QString());
   QStringList said;
   if (suspect) said << suspectDescription_;
-  if (notFromThisRun) said << QStringLiteral("上次计算中止，此处不是它的结果，是更早的内容");
-  field->setAccessibleDescription(said.isEmpty() ? name : name + u'：' + said.join(u'；'));
+  if (notFromThisRun) said << tr("上次计算中止，此处不是它的结果，是更早的内容");
+  // What the mark means, in words, for the eye and for a screen reader, after the field's caption.
+  field->setToolTip(said.join(u'；'));
+  const QString caption = field->accessibleName();
+  field->setAccessibleDescription(said.isEmpty() ? caption : caption + u'：' + said.join(u'；'));
 }
 
 QRect Form1::RevealField(const QString& field) {

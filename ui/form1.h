@@ -42,6 +42,16 @@ class Form1 : public QWidget {
   // mark off it. Fields are only ever written, never read.
   void SetField(const QString& field, const QString& text);
 
+  // What the fields show, their texts and marks: taken as a run begins, put back when the
+  // operator abandons it.
+  struct Shown {
+    QHash<QString, QString> texts;
+    QSet<QString> written, marked;
+    QString suspectField, suspectDescription;
+  };
+  Shown Showing() const;
+  void Restore(const Shown& shown);
+
   // A run begins: what it writes from now on is its own.
   void BeginRun();
   // The run stopped: every field it did not write keeps its text but is shown as not from this

@@ -83,17 +83,18 @@ bool AsksForCorrection(const QString& reply) {
 }
 
 QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input) {
-  const auto ask = [&screen, &input](const QString& prompt) {
-    return ReadAnswer(screen.AskInput(prompt, input.field));
+  const auto ask = [&screen, &input](const QString& prompt,
+                                     const std::optional<QString>& confirming = std::nullopt) {
+    return ReadAnswer(screen.AskInput(prompt, input.field, confirming));
   };
   QString value = ask(input.first);
   screen.SetField(input.field, input.echoPrefix + value);
-  QString reply = ask(input.firstConfirmation);
+  QString reply = ask(input.firstConfirmation, value);
   while (AsksForCorrection(reply)) {
     screen.SetField(input.field, kBlank);
     value = ask(input.correction);
     if (input.echoBeforeSecondConfirmation) screen.SetField(input.field, input.echoPrefix + value);
-    reply = ask(input.secondConfirmation);
+    reply = ask(input.secondConfirmation, value);
     if (!input.echoBeforeSecondConfirmation) screen.SetField(input.field, input.echoPrefix + value);
   }
   screen.SetField(input.field, input.echoPrefix + value);
@@ -102,7 +103,7 @@ QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input) {
 
 QString AskPointName(RunScreen& screen) {
   const QString field = QStringLiteral("Text22");
-  const QString name = screen.AskInput(kPointNamePrompt, field);
+  const QString name = screen.AskInput(kPointNamePrompt, field, std::nullopt);
   screen.SetField(field, QStringLiteral("   ") + name);
   return name;
 }

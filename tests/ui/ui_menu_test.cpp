@@ -252,7 +252,8 @@ class MenuTest : public QObject {
     for (const QString& name : FieldNames()) {
       const QLineEdit* field = Field(window, name);
       const bool red = field->palette().color(QPalette::Base) != QColor(Qt::white);
-      if (red || !field->toolTip().isEmpty() || field->accessibleDescription() != name) {
+      if (red || !field->toolTip().isEmpty() ||
+          field->accessibleDescription() != field->accessibleName()) {
         marked << name;
       }
     }
@@ -260,7 +261,7 @@ class MenuTest : public QObject {
     QLineEdit* angle3 = Field(window, "Text7_2");
     QCOMPARE(window.SuspectField(), QStringLiteral("Text7_2"));
     QCOMPARE(angle3->toolTip(), said);
-    QCOMPARE(angle3->accessibleDescription(), "Text7_2：" + said);
+    QCOMPARE(angle3->accessibleDescription(), QStringLiteral("B（3）：") + said);
     QCOMPARE(angle3->palette().color(QPalette::Text), QColor(Qt::black));
     QList<QRect> after;
     for (const QString& name : FieldNames()) after << Field(window, name)->geometry();
@@ -283,7 +284,7 @@ class MenuTest : public QObject {
       PressCompute(window);
     }
     QCOMPARE(atFirstPrompt, QStringLiteral("#ffffff"));
-    QCOMPARE(angle3->accessibleDescription(), QStringLiteral("Text7_2"));
+    QCOMPARE(angle3->accessibleDescription(), QStringLiteral("B（3）"));
   }
 
   // Through whole runs: a planted 30" error marks its angle with the tau the sheet shows, the
@@ -324,7 +325,10 @@ class MenuTest : public QObject {
     window.MarkFieldsNotWritten();
     QLineEdit* angle1 = Field(window, "Text7_0");
     const QString grey = angle1->accessibleDescription();
-    QVERIFY(grey.startsWith("Text7_0：上次计算中止"));
+    const QString greySaid = QStringLiteral("上次计算中止，此处不是它的结果，是更早的内容");
+    // The caption first, then what the grey means; the same sentence as the tooltip.
+    QCOMPARE(grey, QStringLiteral("B（1）：") + greySaid);
+    QCOMPARE(angle1->toolTip(), greySaid);
     window.MarkSuspectAngle(1, "B（1）可疑");
     QCOMPARE(angle1->palette().color(QPalette::Text), QColor(128, 128, 128));
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(255, 190, 190));
@@ -333,15 +337,16 @@ class MenuTest : public QObject {
     window.ClearSuspectMark();
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(angle1->accessibleDescription(), grey);
-    QVERIFY(angle1->toolTip().isEmpty());
+    QCOMPARE(angle1->toolTip(), greySaid);
     window.MarkSuspectAngle(1, "B（1）可疑");
     window.SetField("Text8", "   6 秒");  // another field written: its grey goes, nothing else
     QVERIFY(Field(window, "Text8")->toolTip().isEmpty());
-    QCOMPARE(Field(window, "Text8")->accessibleDescription(), QStringLiteral("Text8"));
+    QCOMPARE(Field(window, "Text8")->accessibleDescription(),
+             Field(window, "Text8")->accessibleName());
     window.SetField("Text7_0", "42.1745");  // written again: the grey goes, the suspect stays
     QVERIFY(!window.IsMarked("Text7_0"));
     QCOMPARE(angle1->palette().color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(angle1->accessibleDescription(), QStringLiteral("Text7_0：B（1）可疑"));
+    QCOMPARE(angle1->accessibleDescription(), QStringLiteral("B（1）：B（1）可疑"));
     window.BeginRun();
     QCOMPARE(window.SuspectField(), QString());
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(Qt::white));
