@@ -14,10 +14,14 @@ void DialogGuard::Watch(QWindow* window) {
 }
 
 void DialogGuard::Hold(QWidget& dialog, GuardedDialog& handler) {
-  owner_.winId();  // the windows exist before the first event is to be guarded
-  dialog.winId();
   Watch(owner_.windowHandle());
-  Watch(dialog.windowHandle());
+  // A dialog not yet shown has no window yet: it is watched as it shows, before its first key.
+  // (Asking for its window early would make the owner's widgets native windows of their own.)
+  if (dialog.windowHandle() != nullptr) {
+    Watch(dialog.windowHandle());
+  } else {
+    dialog.installEventFilter(this);
+  }
   dialog_ = &dialog;
   handler_ = &handler;
 }
@@ -29,6 +33,12 @@ void DialogGuard::Release(const QWidget& dialog) {
 }
 
 bool DialogGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    Watch(widget->windowHandle());
+    widget->removeEventFilter(this);
+    return false;
+  }
   if (dialog_ == nullptr) return false;
   const bool ofOwner = watched == owner_.windowHandle();
   if (!ofOwner && watched != dialog_->windowHandle()) return false;

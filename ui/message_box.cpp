@@ -40,8 +40,8 @@ qint64 Now() {
 }
 
 // The keys of the message box and of the main window behind it while the message is shown: the
-// main window's are dropped (the message is modal), the box's are dropped unless DeliberateKeys
-// takes them; a release goes with its press. OK is enabled only while a key would be taken.
+// main window's are dropped (the message is modal), the box's too: Enter, Escape or the space bar
+// that DeliberateKeys takes presses OK. OK is enabled only while a key would be taken.
 class MessageKeys : public GuardedDialog {
  public:
   MessageKeys(QMessageBox& box, quint64 lastKeyStamp)
@@ -54,24 +54,28 @@ class MessageKeys : public GuardedDialog {
   }
 
   void OwnerKey(QKeyEvent& key) override { Judge(key, false); }
-  bool OwnKey(QKeyEvent& key) override { return !Judge(key, true); }
+  bool OwnKey(QKeyEvent& key) override {
+    Judge(key, true);
+    return true;
+  }
   void OwnerClosing() override {}
 
  private:
-  // True when the key passes.
-  bool Judge(const QKeyEvent& key, bool inBox) {
+  void Judge(const QKeyEvent& key, bool inBox) {
     if (key.type() == QEvent::KeyRelease) {
       keys_.Release(key.key(), key.timestamp());
-      return inBox && taken_.remove(key.key());
+      return;
     }
     const bool take = keys_.Press(key.key(), Now(), key.timestamp(), key.isAutoRepeat()) && inBox;
     if (!take) {
       Refused();
-      return false;
+      return;
     }
     Enable(true);
-    taken_.insert(key.key());
-    return true;
+    // OK answers a key on purpose itself: it had no focus while it was disabled, and where the
+    // focus went then is the style's business.
+    static const QSet<int> answering{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space};
+    if (answering.contains(key.key())) ok_.click();
   }
 
   void Refused() {
@@ -88,8 +92,7 @@ class MessageKeys : public GuardedDialog {
   QMessageBox& box_;
   QPushButton& ok_;
   DeliberateKeys keys_;
-  QSet<int> taken_;  // keys whose press was taken, until they are released
-  QTimer quiet_;     // enables OK once the keyboard has been quiet long enough
+  QTimer quiet_;  // enables OK once the keyboard has been quiet long enough
 };
 
 }  // namespace
