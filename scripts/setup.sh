@@ -12,6 +12,9 @@ packages=(
   locales
   xvfb xauth openbox xdotool xclip x11-utils  # the real program on an X server (tests/desktop)
   x11-apps  # xwd: a screen grab of the window, for the grey of unwritten fields
+  qt6-wayland  # Qt's Wayland platform: the program on a Wayland desktop
+  sway wtype  # a headless Wayland compositor and its keys (tests/desktop/wayland_test.sh)
+  dbus-daemon at-spi2-core python3-pyatspi  # the windows read through the accessibility bus
   dpkg-dev file  # dpkg-shlibdeps and file, which CPack's Debian package needs
   lintian appstream desktop-file-utils groff-base  # checks of the package (check-package.sh)
   poppler-utils  # pdfinfo and pdftotext read the computation sheet's PDF (tests/ui)
