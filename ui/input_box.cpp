@@ -232,7 +232,7 @@ void InputBox::AskToAbandon() {
   question.exec();
   asking_ = false;
   if (question.clickedButton() == abandon && isVisible()) Abandon();
-  entry_->setFocus();
+  entry_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace velmora::ui

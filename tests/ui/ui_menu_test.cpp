@@ -209,10 +209,12 @@ class MenuTest : public QObject {
     QCOMPARE(title, QStringLiteral("Velmora"));
     QVERIFY2(text.contains("Velmora " + QStringLiteral(VELMORA_VERSION)), qPrintable(text));
     QVERIFY(text.contains("MIT"));
-    for (const char* keys : {"Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+Q", "Alt+F"}) {
+    for (const char* keys :
+         {"Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+Q", "Shift+Esc", "Alt+F"}) {
       QVERIFY2(text.contains(QString::fromUtf8(keys)), keys);
     }
     QVERIFY(text.contains("保存为 PDF"));
+    QVERIFY(text.contains("中止计算"));  // the prompts' way out of a run
   }
 
   // The layout keeps its size and places below the menu bar; the window is the layout plus the
