@@ -35,6 +35,7 @@ test_packages=(
   xvfb xauth openbox xdotool xclip x11-utils  # the real program on an X server (tests/desktop)
   x11-apps  # xwd: a screen grab of the window, for the grey of unwritten fields
   sway wtype grim  # the real program under a Wayland compositor, its keys and its screen grabs
+  dbus-daemon at-spi2-core python3-pyatspi  # the windows read through the accessibility bus
   dpkg-dev file  # dpkg-shlibdeps and file, which CPack's Debian package needs
   lintian appstream desktop-file-utils groff-base  # checks of the package (check-package.sh)
   poppler-utils  # pdfinfo, pdffonts and pdftotext read the computation sheet's PDF (tests/ui)

@@ -17,13 +17,16 @@ QString Row(const QString& what, const QString& keys) {
 
 }  // namespace
 
-QString AboutText(const QList<QAction*>& actions) {
+QString AboutText(const QList<QAction*>& actions, const QList<CommandKeys>& others) {
   QString rows;
   for (const QAction* action : actions) {
     if (action->shortcut().isEmpty()) continue;
     QString what = action->text();
     if (what.endsWith(u'…')) what.chop(1);  // the dots say a dialog follows, not part of the name
     rows += Row(what, action->shortcut().toString(QKeySequence::NativeText));
+  }
+  for (const CommandKeys& command : others) {
+    rows += Row(command.what, command.keys.toString(QKeySequence::NativeText));
   }
   rows += Row(QStringLiteral("文件菜单"), QStringLiteral("Alt+F"));
   rows += Row(QStringLiteral("帮助菜单"), QStringLiteral("Alt+H"));

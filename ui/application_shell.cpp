@@ -5,9 +5,12 @@
 
 #include "about_box.h"
 #include "angle_diagnostics.h"
+#include "caption_label.h"
+#include "captions.h"
 #include "commands.h"
 #include "computation_sheet.h"
 #include "dialogs.h"
+#include "input_box.h"
 #include "sheet_actions.h"
 
 namespace velmora::ui {
@@ -25,6 +28,10 @@ ApplicationShell::ApplicationShell()
     connect(this, &ApplicationShell::runStarted, command,
             [command] { command->setEnabled(false); });
     connect(this, &ApplicationShell::runEnded, command, [command] { command->setEnabled(true); });
+  }
+  connect(this, &ApplicationShell::runAbandoned, actions_, &SheetActions::RunAbandoned);
+  for (QAction* command : {window_.computeAction(), window_.endAction()}) {
+    connect(this, &ApplicationShell::runAbandoned, command, [command] { command->setEnabled(true); });
   }
   connect(&window_, &Form1::computeRequested, this, &ApplicationShell::Compute);
   connect(&window_, &Form1::endRequested, this, [this] { EndProgram(window_); });
@@ -46,13 +53,24 @@ void ApplicationShell::ShowSuspectAngle(int angle, double tau, double criticalVa
 }
 
 void ApplicationShell::ShowAbout() {
-  velmora::ui::ShowAbout(window_, AboutText(window_.fileMenu()->actions()));
+  velmora::ui::ShowAbout(window_, AboutText(window_.fileMenu()->actions(),
+                                            {{tr("中止计算"), InputBox::abandonKeys()}}));
 }
 
 void ApplicationShell::Compute() {
+  const Form1::Shown before = window_.Showing();
   window_.BeginRun();
   emit runStarted();
-  const RunRecord record = RunComputation(*this);
+  std::optional<RunRecord> ended;
+  try {
+    ended = RunComputation(*this);
+  } catch (const RunAbandoned&) {
+    dialogs_->FinishPrompting();
+    window_.Restore(before);
+    emit runAbandoned();
+    return;
+  }
+  const RunRecord& record = *ended;
   // A complete run whose tau test names an angle shows which one to look at first.
   if (const auto& diagnostics = record.report.diagnostics; diagnostics && diagnostics->test) {
     if (const auto suspect = diagnostics->test->suspect) {
@@ -62,8 +80,15 @@ void ApplicationShell::Compute() {
   emit runEnded(record);
 }
 
-QString ApplicationShell::AskInput(const QString& prompt, Input input) {
-  return dialogs_->AskInput(prompt, window_.RevealField(input));
+QString ApplicationShell::AskInput(const QString& prompt, Input input,
+                                   const std::optional<QString>& confirming) {
+  // The value a confirmation asks about, by its caption, in the box itself: on a desktop that
+  // places the box over the field, the operator still sees it.
+  const QString value =
+      confirming ? CaptionOf(Field(input)) + QStringLiteral(" = ") + *confirming : QString();
+  std::optional<QString> answer = dialogs_->AskInput(prompt, value, window_.RevealField(input));
+  if (!answer) throw RunAbandoned{};
+  return *answer;
 }
 
 void ApplicationShell::FinishPrompting() {

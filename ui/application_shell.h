@@ -43,12 +43,15 @@ class ApplicationShell : public QObject, private RunScreen {
   void runStarted();
   // A run has ended, completed or stopped by a failure, with what it confirmed and computed.
   void runEnded(const velmora::ui::RunRecord& record);
+  // The operator abandoned the run at a prompt: the window shows again what it showed before.
+  void runAbandoned();
 
  private:
   void Compute();
   void ShowAbout();
 
-  QString AskInput(const QString& prompt, Input input) override;
+  QString AskInput(const QString& prompt, Input input,
+                   const std::optional<QString>& confirming) override;
   void FinishPrompting() override;
   void SetField(const Field& field, const QString& text) override;
   void ShowFailure(const QString& message) override;

@@ -1,16 +1,22 @@
 #include "dialogs.h"
 
-#include "input_box.h"
+#include "dialog_guard.h"
 #include "message_box.h"
 
 namespace velmora::ui {
 
-ScreenDialogs::ScreenDialogs(QWidget& owner) : owner_(owner), box_(new InputBox(&owner)) {}
+ScreenDialogs::ScreenDialogs(QWidget& owner)
+    : owner_(owner),
+      guard_(std::make_unique<DialogGuard>(owner)),
+      box_(new InputBox(&owner, *guard_)) {}
 
-ScreenDialogs::~ScreenDialogs() = default;
+ScreenDialogs::~ScreenDialogs() {
+  delete box_;  // before the guard it uses
+}
 
-QString ScreenDialogs::AskInput(const QString& prompt, const QRect& keepVisible) {
-  return box_->Ask(prompt, keepVisible);
+std::optional<QString> ScreenDialogs::AskInput(const QString& prompt, const QString& value,
+                                               const QRect& keepVisible) {
+  return box_->Ask(prompt, value, keepVisible);
 }
 
 void ScreenDialogs::FinishPrompting() {
@@ -18,7 +24,7 @@ void ScreenDialogs::FinishPrompting() {
 }
 
 void ScreenDialogs::ShowMessage(const QString& message) {
-  velmora::ui::ShowMessage(owner_, message);
+  velmora::ui::ShowMessage(owner_, *guard_, message);
 }
 
 }  // namespace velmora::ui

@@ -158,7 +158,9 @@ void Form1::BuildControls() {
       }
     }
     widget->setObjectName(QString::fromUtf8(control.name));
-    widget->setAccessibleDescription(widget->objectName());
+    // A field is described by its caption (and its marks, ShowMarks); the rest by their names.
+    widget->setAccessibleDescription(control.kind == ControlKind::Field ? widget->accessibleName()
+                                                                        : widget->objectName());
     if (const QFont font = fontFor(control.font); font != windowFont) widget->setFont(font);
     widget->setGeometry(ToPixels(control));
   }
@@ -240,6 +242,27 @@ void Form1::SetField(const Field& field, const QString& text) {
   }
 }
 
+Form1::Shown Form1::Showing() const {
+  Shown shown{{}, written_, marked_, suspect_, suspectDescription_};
+  for (int index = 0; index < kFieldCount; ++index) {
+    shown.texts[static_cast<std::size_t>(index)] = fields_[static_cast<std::size_t>(index)]->text();
+  }
+  return shown;
+}
+
+void Form1::Restore(const Shown& shown) {
+  written_ = shown.written;
+  marked_ = shown.marked;
+  suspect_ = shown.suspect;
+  suspectDescription_ = shown.suspectDescription;
+  for (int index = 0; index < kFieldCount; ++index) {
+    QLineEdit* edit = fields_[static_cast<std::size_t>(index)];
+    edit->setText(shown.texts[static_cast<std::size_t>(index)]);
+    edit->setCursorPosition(0);
+    ShowMarks(index);
+  }
+}
+
 void Form1::BeginRun() {
   written_.reset();
   ClearSuspectMark();  // the last run's verdict is not this one's
@@ -281,11 +304,13 @@ void Form1::ShowMarks(int index) {
   palette.setColor(QPalette::Text, notFromThisRun ? kNotFromThisRun : QColor(Qt::black));
   palette.setColor(QPalette::Base, suspect ? kSuspectGround : QColor(Qt::white));
   field->setPalette(palette);
-  field->setToolTip(suspect ? suspectDescription_ : QString());
   QStringList said;
   if (suspect) said << suspectDescription_;
-  if (notFromThisRun) said << QStringLiteral("上次计算中止，此处不是它的结果，是更早的内容");
-  field->setAccessibleDescription(said.isEmpty() ? name : name + u'：' + said.join(u'；'));
+  if (notFromThisRun) said << tr("上次计算中止，此处不是它的结果，是更早的内容");
+  // What the mark means, in words, for the eye and for a screen reader, after the field's caption.
+  field->setToolTip(said.join(u'；'));
+  const QString caption = field->accessibleName();
+  field->setAccessibleDescription(said.isEmpty() ? caption : caption + u'：' + said.join(u'；'));
 }
 
 QRect Form1::RevealField(const Field& field) {

@@ -46,6 +46,17 @@ class Form1 : public QWidget {
   // never read.
   void SetField(const Field& field, const QString& text);
 
+  // What the fields show, their texts and marks: taken as a run begins, put back when the
+  // operator abandons it.
+  struct Shown {
+    std::array<QString, kFieldCount> texts;  // by FieldIndex
+    std::bitset<kFieldCount> written, marked;
+    std::optional<Input> suspect;
+    QString suspectDescription;
+  };
+  Shown Showing() const;
+  void Restore(const Shown& shown);
+
   // A run begins: what it writes from now on is its own.
   void BeginRun();
   // The run stopped: every field it did not write keeps its text but is shown as not from this

@@ -3,12 +3,18 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
+#include <QTimer>
+#include <algorithm>
+
+#include "dialog_guard.h"
 
 namespace velmora::ui {
 
-bool DeliberateKeys::Take(qint64 arrivedAt, quint64 stamp) {
-  bool quiet = arrivedAt - lastArrival_ >= kQuietBeforeAnswerMs;
+bool DeliberateKeys::Press(int key, qint64 arrivedAt, quint64 stamp, bool autoRepeat) {
+  const bool repeat = autoRepeat || (stamp != 0 && key == releasedKey_ && stamp == releasedAt_);
+  bool quiet = !repeat && arrivedAt - lastArrival_ >= kQuietBeforeAnswerMs;
   if (stamp != 0 && lastStamp_ != 0) {
     quiet = quiet && stamp >= lastStamp_ && stamp - lastStamp_ >= kQuietBeforeAnswerMs;
   }
@@ -17,71 +23,91 @@ bool DeliberateKeys::Take(qint64 arrivedAt, quint64 stamp) {
   return quiet;
 }
 
+void DeliberateKeys::Release(int key, quint64 stamp) {
+  releasedKey_ = key;
+  releasedAt_ = stamp;
+}
+
 namespace {
 
-// Watches the keys of the message box and of the main window behind it while the message is
-// shown: the main window's are dropped (the message is modal), the box's are dropped unless taken
-// by DeliberateKeys; a release goes with its press.
-class KeyGuard : public QObject {
+qint64 Now() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer started;
+    started.start();
+    return started;
+  }();
+  return clock.elapsed();
+}
+
+// The keys of the message box and of the main window behind it while the message is shown: the
+// main window's are dropped (the message is modal), the box's too: Enter, Escape or the space bar
+// that DeliberateKeys takes presses OK. OK is enabled only while a key would be taken.
+class MessageKeys : public GuardedDialog {
  public:
-  KeyGuard(QWidget& owner, QMessageBox& box) : owner_(owner), box_(box), keys_(Now()) {
-    for (QWidget* widget : Watched()) widget->installEventFilter(this);
-  }
-  ~KeyGuard() override {
-    for (QWidget* widget : Watched()) widget->removeEventFilter(this);
+  MessageKeys(QMessageBox& box, quint64 lastKeyStamp)
+      : box_(box),
+        ok_(*static_cast<QPushButton*>(box.button(QMessageBox::Ok))),
+        keys_(Now(), lastKeyStamp) {
+    quiet_.setSingleShot(true);
+    QObject::connect(&quiet_, &QTimer::timeout, &box_, [this] { Enable(true); });
+    Refused();
   }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
-        type != QEvent::ShortcutOverride && type != QEvent::InputMethod) {
-      return false;
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const bool inBox = widget != nullptr && widget->window() == &box_;
-    if (type == QEvent::ShortcutOverride || type == QEvent::InputMethod) return !inBox;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->isAutoRepeat()) return true;
-    if (type == QEvent::KeyRelease) return !inBox || !taken_.remove(key->key());
-    const bool take = keys_.Take(Now(), key->timestamp()) && inBox;
-    if (take) taken_.insert(key->key());
-    return !take;
+  void OwnerKey(QKeyEvent& key) override { Judge(key, false); }
+  bool OwnKey(QKeyEvent& key) override {
+    Judge(key, true);
+    return true;
   }
+  void OwnerClosing() override {}
 
  private:
-  static qint64 Now() {
-    static QElapsedTimer clock = [] {
-      QElapsedTimer started;
-      started.start();
-      return started;
-    }();
-    return clock.elapsed();
+  void Judge(const QKeyEvent& key, bool inBox) {
+    if (key.type() == QEvent::KeyRelease) {
+      keys_.Release(key.key(), key.timestamp());
+      return;
+    }
+    const bool take = keys_.Press(key.key(), Now(), key.timestamp(), key.isAutoRepeat()) && inBox;
+    if (!take) {
+      Refused();
+      return;
+    }
+    Enable(true);
+    // OK answers a key on purpose itself: it had no focus while it was disabled, and where the
+    // focus went then is the style's business.
+    static const QSet<int> answering{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space};
+    if (answering.contains(key.key())) ok_.click();
   }
 
-  QList<QWidget*> Watched() const {
-    QList<QWidget*> widgets = {&owner_};
-    widgets += owner_.findChildren<QWidget*>();  // the box and its buttons among them
-    return widgets;
+  void Refused() {
+    Enable(false);
+    quiet_.start(static_cast<int>(std::max<qint64>(0, keys_.quietFrom() - Now())));
   }
 
-  QWidget& owner_;
+  void Enable(bool enable) {
+    if (ok_.isEnabled() == enable) return;
+    ok_.setEnabled(enable);
+    if (enable) ok_.setFocus();
+  }
+
   QMessageBox& box_;
+  QPushButton& ok_;
   DeliberateKeys keys_;
-  QSet<int> taken_;  // keys whose press was taken, until they are released
+  QTimer quiet_;  // enables OK once the keyboard has been quiet long enough
 };
 
 }  // namespace
 
-void ShowMessage(QWidget& owner, const QString& message) {
+void ShowMessage(QWidget& owner, DialogGuard& guard, const QString& message) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::Ok,
                   &owner);
   box.setWindowModality(Qt::ApplicationModal);
   box.setFont(owner.font());
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
-  const KeyGuard guard(owner, box);
+  MessageKeys keys(box, guard.lastKeyStamp());
+  guard.Hold(box, keys);
   box.exec();
+  guard.Release(box);
 }
 
 }  // namespace velmora::ui

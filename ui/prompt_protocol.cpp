@@ -66,17 +66,18 @@ bool AsksForCorrection(const QString& reply) {
 }
 
 QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input) {
-  const auto ask = [&screen, &input](const QString& prompt) {
-    return ReadAnswer(screen.AskInput(prompt, input.input));
+  const auto ask = [&screen, &input](const QString& prompt,
+                                     const std::optional<QString>& confirming = std::nullopt) {
+    return ReadAnswer(screen.AskInput(prompt, input.input, confirming));
   };
   QString value = ask(input.first);
   screen.SetField(input.input, input.echoPrefix + value);
-  QString reply = ask(input.firstConfirmation);
+  QString reply = ask(input.firstConfirmation, value);
   while (AsksForCorrection(reply)) {
     screen.SetField(input.input, kBlank);
     value = ask(input.correction);
     if (input.echoBeforeSecondConfirmation) screen.SetField(input.input, input.echoPrefix + value);
-    reply = ask(input.secondConfirmation);
+    reply = ask(input.secondConfirmation, value);
     if (!input.echoBeforeSecondConfirmation) screen.SetField(input.input, input.echoPrefix + value);
   }
   screen.SetField(input.input, input.echoPrefix + value);
@@ -84,7 +85,7 @@ QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input) {
 }
 
 QString AskPointName(RunScreen& screen) {
-  const QString name = screen.AskInput(kPointNamePrompt, Input::PointName);
+  const QString name = screen.AskInput(kPointNamePrompt, Input::PointName, std::nullopt);
   screen.SetField(Input::PointName, QStringLiteral("   ") + name);
   return name;
 }

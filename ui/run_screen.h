@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "input.h"
 
@@ -10,9 +11,11 @@ namespace velmora::ui {
 
 class RunScreen {
  public:
-  // Shows a modal prompt about `input` (whose echo it asks about) and returns the answer: the
-  // entry's text on OK or Enter, the empty text on Cancel, Escape or the close box.
-  virtual QString AskInput(const QString& prompt, Input input) = 0;
+  // Shows a modal prompt about `input` (whose echo it asks about), with `confirming`, the value a
+  // confirmation asks about, beside it, and returns the answer: the entry's text on OK or Enter,
+  // the empty text on Cancel, Escape or the close box.
+  virtual QString AskInput(const QString& prompt, Input input,
+                           const std::optional<QString>& confirming) = 0;
   // The run has asked its last prompt: the input box goes, and answers typed ahead go with it.
   virtual void FinishPrompting() = 0;
   // Replaces the whole text of a field.

@@ -104,6 +104,11 @@ QString AskPdfPath(QWidget* parent, const QString& proposed) {
   return dialog.selectedFiles().constFirst();
 }
 
+// The title a PDF of the sheet carries, saved or printed to a file.
+QString SheetTitle(const RunRecord& record) {
+  return QStringLiteral("计算表 %1").arg(WithoutControlCharacters(record.pointName));
+}
+
 }  // namespace
 
 QString SheetFileName(const QString& pointName, const QDate& date) {
@@ -121,7 +126,7 @@ bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error)
     QPdfWriter writer(&pdf);
     writer.setResolution(300);
     writer.setCreator(ProgramTitle());
-    writer.setTitle(QStringLiteral("计算表 %1").arg(WithoutControlCharacters(record.pointName)));
+    writer.setTitle(SheetTitle(record));
     PaintSheet(record, writer);
   }
   // Written to a temporary file beside `path` and renamed over it only once complete, so that a
@@ -174,6 +179,10 @@ void SheetActions::RunEnded(const RunRecord& record) {
   SetAvailable(true);
 }
 
+void SheetActions::RunAbandoned() {
+  SetAvailable(record_.has_value());
+}
+
 void SheetActions::SetAvailable(bool available) {
   for (QAction* action : {copy_, print_, preview_, savePdf_}) action->setEnabled(available);
 }
@@ -199,8 +208,14 @@ void SheetActions::Print() {
   if (!record_) return;
   QPrinter printer(QPrinter::HighResolution);
   SetSheetPage(printer);
+  // Qt's dialog proposes the document's name for printing to a file: Save as PDF's file name.
+  printer.setDocName(QFileInfo(ProposedPath()).fileName());
   QPrintDialog dialog(&printer, &window_);
-  if (dialog.exec() == QDialog::Accepted) PaintSheet(*record_, printer);
+  if (dialog.exec() != QDialog::Accepted) return;
+  // Printed to a file, the sheet carries what Save as PDF writes into its own.
+  printer.setDocName(SheetTitle(*record_));
+  printer.setCreator(ProgramTitle());
+  PaintSheet(*record_, printer);
 }
 
 void SheetActions::Preview() {

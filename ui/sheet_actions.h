@@ -39,6 +39,8 @@ class SheetActions : public QObject {
   // The runs it follows: unavailable while one is under way, then the sheet of the one that ended.
   void RunStarted();
   void RunEnded(const RunRecord& record);
+  // A run abandoned at a prompt: the last run's sheet again.
+  void RunAbandoned();
 
   QAction* copy() const { return copy_; }
   QAction* print() const { return print_; }

@@ -37,6 +37,14 @@ DialogDriver::DialogDriver(QList<DialogStep> steps, int watchdogMs) : steps_(std
 
 DialogDriver::~DialogDriver() = default;
 
+void DialogDriver::Dismiss(QWidget* modal) {
+  if (auto* input = qobject_cast<InputBox*>(modal)) {
+    input->Cancel();
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  }
+}
+
 void DialogDriver::GiveUp(const QString& why) {
   problems << why;
   givingUp_ = true;
@@ -65,7 +73,7 @@ void DialogDriver::Poll() {
     GiveUp(QStringLiteral("unexpected dialog: ") + modal->metaObject()->className());
   }
   if (givingUp_) {
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    Dismiss(modal);
     return;
   }
   Answer(modal, steps_[answered]);
@@ -73,27 +81,32 @@ void DialogDriver::Poll() {
 }
 
 void DialogDriver::Answer(QWidget* modal, const DialogStep& step) {
+  if (step.answer == DialogStep::Answer::Itself && qobject_cast<InputBox*>(modal) == nullptr) {
+    if (step.whileOpen) step.whileOpen(modal);
+    return;
+  }
   if (step.answer == DialogStep::Answer::EnterOnMessage) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr || !box->text().contains(step.expected)) {
       GiveUp(QStringLiteral("step %1: expected a message with \"%2\"")
                  .arg(answered)
                  .arg(step.expected));
-      qobject_cast<QDialog*>(modal)->reject();
+      Dismiss(modal);
       return;
     }
     if (step.whileOpen) step.whileOpen(modal);
-    // A message takes a key only once the keyboard has been quiet for a moment.
+    // A message takes a key only once the keyboard has been quiet for a moment; the key goes
+    // through its window, as the operator's does.
     QTimer::singleShot(kQuietBeforeAnswerMs + 50, box,
-                       [box] { QTest::keyClick(box, Qt::Key_Return); });
+                       [box] { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
     return;
   }
   auto* input = qobject_cast<InputBox*>(modal);
-  if (input == nullptr || input->prompt() != step.expected) {
+  if (input == nullptr || (checkPrompts && input->prompt() != step.expected)) {
     GiveUp(QStringLiteral("step %1: expected the prompt \"%2\", saw \"%3\"")
                .arg(answered)
                .arg(step.expected, input != nullptr ? input->prompt() : QString()));
-    qobject_cast<QDialog*>(modal)->reject();
+    Dismiss(modal);
     return;
   }
   QLineEdit* entry = input->entry();
@@ -107,7 +120,41 @@ void DialogDriver::Answer(QWidget* modal, const DialogStep& step) {
     problems << QStringLiteral("step %1: no OK and Cancel buttons").arg(answered);
   }
   if (step.whileOpen) step.whileOpen(modal);
+  const auto click = [buttons](QDialogButtonBox::StandardButton which) {
+    QPushButton* button = buttons->button(which);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+  };
   switch (step.answer) {
+    case DialogStep::Answer::ClickOk:
+      QTest::keyClicks(entry, step.typed);
+      click(QDialogButtonBox::Ok);
+      break;
+    case DialogStep::Answer::ClickCancel:
+      QTest::keyClicks(entry, step.typed);
+      click(QDialogButtonBox::Cancel);
+      break;
+    case DialogStep::Answer::TabToOk:
+      QTest::keyClicks(entry, step.typed);
+      QTest::keyClick(input->windowHandle(), Qt::Key_Tab);
+      if (input->focusWidget() != buttons->button(QDialogButtonBox::Ok)) {
+        problems << QStringLiteral("step %1: Tab did not reach OK").arg(answered);
+      }
+      QTest::keyClick(input->windowHandle(), Qt::Key_Return);
+      break;
+    case DialogStep::Answer::IntoWindow:
+      for (const QChar c : step.typed) QTest::keyClick(input->windowHandle(), c.toLatin1());
+      QTest::keyClick(input->windowHandle(), Qt::Key_Return);
+      break;
+    case DialogStep::Answer::Abandon: {
+      auto* abandon = input->findChild<QPushButton*>(QStringLiteral("abandonButton"));
+      QTest::mouseClick(abandon, Qt::LeftButton, Qt::NoModifier, abandon->rect().center());
+      break;
+    }
+    case DialogStep::Answer::ShiftEscape:
+      QTest::keyClick(input->windowHandle(), Qt::Key_Escape, Qt::ShiftModifier);
+      break;
+    case DialogStep::Answer::Itself:
+      break;
     case DialogStep::Answer::TypeAndEnter:
       QTest::keyClicks(entry, step.typed);
       QTest::keyClick(entry, Qt::Key_Return);

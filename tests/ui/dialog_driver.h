@@ -25,6 +25,13 @@ struct DialogStep {
     TypeAndEnter,    // input box: type the text, press Enter
     Escape,          // input box: press Escape
     CloseBox,        // input box: close it as the window's close box does
+    ClickOk,         // input box: type the text, click OK with the mouse
+    ClickCancel,     // input box: type the text, click Cancel with the mouse
+    TabToOk,         // input box: type the text, Tab to OK, press Enter there
+    IntoWindow,      // input box: the text and Enter as keys to its window, wherever the focus is
+    Abandon,         // input box: click 中止计算
+    ShiftEscape,     // input box: press Shift+Escape
+    Itself,          // any: whileOpen answers it
     EnterOnMessage,  // message box: press Enter
   };
   QString expected;  // the prompt text, or a part of the message
@@ -42,6 +49,7 @@ class DialogDriver : public QObject {
 
   QStringList problems;  // every deviation seen; empty when all went as scripted
   int answered = 0;
+  bool checkPrompts = true;  // false: any prompt of the input box is the one expected
   bool finished() const { return answered == steps_.size(); }
 
  private:
@@ -49,6 +57,7 @@ class DialogDriver : public QObject {
   void Poll();
   void Answer(QWidget* dialog, const DialogStep& step);
   void GiveUp(const QString& why);
+  void Dismiss(QWidget* modal);
 
   QList<DialogStep> steps_;
   QTimer poll_;

@@ -33,9 +33,11 @@ OperatorScript::~OperatorScript() {
   shell_.UseScreenDialogs();
 }
 
-QString OperatorScript::AskInput(const QString& prompt, const QRect&) {
-  seen.append(PromptSeen{prompt, ReadFields(shell_.window())});
+std::optional<QString> OperatorScript::AskInput(const QString& prompt, const QString& value,
+                                                const QRect&) {
+  seen.append(PromptSeen{prompt, value, ReadFields(shell_.window())});
   if (whilePrompting) whilePrompting();
+  if (seen.size() - 1 == abandonAt) return std::nullopt;
   if (replies_.isEmpty() || promptingFinished > 0) {
     ++unexpectedPrompts;
     return QString();

@@ -24,6 +24,7 @@ QStringList FieldNames();
 
 struct PromptSeen {
   QString prompt;
+  QString value;      // the line under it: what it asks to confirm
   FieldTexts fields;  // as the window showed them while the prompt was open
 };
 
@@ -34,7 +35,8 @@ class OperatorScript : public Dialogs {
   OperatorScript(ApplicationShell& shell, QStringList replies);
   ~OperatorScript() override;
 
-  QString AskInput(const QString& prompt, const QRect& keepVisible) override;
+  std::optional<QString> AskInput(const QString& prompt, const QString& value,
+                                  const QRect& keepVisible) override;
   void FinishPrompting() override;
   void ShowMessage(const QString& message) override;
 
@@ -45,6 +47,8 @@ class OperatorScript : public Dialogs {
   // messages came while the input box was still open.
   int promptingFinished = 0;
   int messagesWithPromptOpen = 0;
+  // The prompt (counted from 0) at which the operator abandons the run; -1 for none.
+  int abandonAt = -1;
   // Runs at every prompt before it is answered, while the run waits.
   std::function<void()> whilePrompting;
   // Runs at every message before it is answered.

@@ -1,6 +1,7 @@
 // The real prompt and message dialogs, answered with keys: the worked example, Escape and the
 // close box, the failure message, and a main window that takes no input while a prompt is open.
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include "application_shell.h"
 #include "dialog_driver.h"
+#include "dialog_guard.h"
 #include "dialogs.h"
 #include "example_fields.h"
 #include "fonts.h"
@@ -21,6 +23,7 @@
 #include "message_box.h"
 #include "operator_script.h"
 #include "prompt_protocol.h"
+#include "sheet_actions.h"
 #include "typed_keys.h"
 
 using namespace velmora::ui;
@@ -267,66 +270,262 @@ class DialogsTest : public QObject {
     QCOMPARE(Text(window, "Text1"), " " + pasted);
   }
 
-  // The failure message is not answered by keys typed on into it: only by a key after a quiet
-  // moment, or a click. The keys typed ahead for the prompts that did not come are dropped.
-  void theFailureMessageWaitsForAKeyOnPurpose() {
+  // Every prompt puts the caret in the entry, whatever the operator clicked or tabbed to at the
+  // prompt before: "0" and Enter at a confirmation then ask for the correction, and a value typed
+  // at a value prompt is echoed. The keys go to the box's window, wherever its focus is.
+  void theCaretIsInTheEntryAtEveryPrompt_data() {
+    QTest::addColumn<int>("before");  // how the prompt before was answered
+    QTest::newRow("a click on OK") << int(Answer::ClickOk);
+    QTest::newRow("a click on Cancel") << int(Answer::ClickCancel);
+    QTest::newRow("Tab to OK, Enter") << int(Answer::TabToOk);
+  }
+
+  void theCaretIsInTheEntryAtEveryPrompt() {
+    QFETCH(int, before);
+    const auto answer = static_cast<Answer>(before);
     ApplicationShell shell;
     Form1& window = shell.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<DialogStep> steps = EscapeThroughEverything();
-    bool stillShown = false;
-    steps.last().whileOpen = [&](QWidget* box) {
-      // Keys typed on, 20 ms apart: every one of them is dropped, Enter and Escape included.
-      for (Qt::Key key :
-           {Qt::Key_4, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return}) {
-        QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, key);
-        QTest::keyClick(&window, key);
-        QTest::qWait(20);
-      }
-      stillShown = box->isVisible();
+    steps[0] = {Confirmed(Input::Xa).first, answer, "100", {}};
+    steps[1] = {Confirmed(Input::Xa).firstConfirmation, Answer::IntoWindow, "0", {}};
+    steps.insert(2, {Confirmed(Input::Xa).correction, answer, "5000", {}});
+    steps.insert(3, {Confirmed(Input::Xa).secondConfirmation, answer, {}, {}});
+    steps[4] = {Confirmed(Input::Ya).first, Answer::IntoWindow, "3000", {}};
+    steps[5].whileOpen = [&window](QWidget* box) {
+      QCOMPARE(Text(window, "Text2"), QString(" 3000"));
+      QCOMPARE(static_cast<InputBox*>(box)->value(), QStringLiteral("A点 横座标Ya = 3000"));
     };
     DialogDriver driver(steps);
     PressCompute(window);
     QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
-    QVERIFY(stillShown);
     QVERIFY(driver.finished());
-    QCOMPARE(Text(window, "Text1"), QString(" "));  // no key reached the main window
+  }
+
+  // The value a confirmation asks about is in the box itself, on a line of its own under the
+  // unchanged prompt; a prompt for a value shows no such line.
+  void theBoxShowsTheValueItConfirms() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<DialogStep> steps = EscapeThroughEverything();
+    const auto shows = [](const QString& value) {
+      return [value](QWidget* box) { QCOMPARE(static_cast<InputBox*>(box)->value(), value); };
+    };
+    steps[0] = {Confirmed(Input::Xa).first, Answer::TypeAndEnter, "5000", shows({})};
+    steps[1].whileOpen = shows(QStringLiteral("A点 纵座标Xa = 5000"));
+    steps[2].whileOpen = shows({});
+    steps[3].whileOpen =
+        shows(QStringLiteral("A点 横座标Ya = "));  // an empty answer is confirmed as such
+    const int angle1 = 13;
+    steps[angle1] = {Confirmed(AngleInput(1)).first, Answer::TypeAndEnter, "47.3613", shows({})};
+    steps[angle1 + 1].whileOpen = shows(QStringLiteral("B（1） = 47.3613"));
+    steps.removeLast();  // the run goes on to the next angle
+    steps.append({Confirmed(AngleInput(2)).first, Answer::Abandon, {}, {}});
+    DialogDriver driver(steps);
+    PressCompute(window);
+    QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    QVERIFY(driver.finished());
+  }
+
+  // 中止计算, Shift+Escape, or the window's close box answered with 中止计算, at any prompt: the
+  // window shows again what it showed before Compute, texts, grey marks and the last run's sheet,
+  // and no message comes.
+  void anAbandonedRunLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<int>("atPrompt");
+    QTest::addColumn<int>("how");
+    QTest::newRow("中止计算 at the first prompt") << 0 << int(Answer::Abandon);
+    QTest::newRow("Shift+Escape at B(3)'s confirmation") << 18 << int(Answer::ShiftEscape);
+    QTest::newRow("the close box at the point name") << 12 << int(Answer::Itself);
+  }
+
+  void anAbandonedRunLeavesTheWindowAsItWas() {
+    QFETCH(int, atPrompt);
+    QFETCH(int, how);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    {
+      // A complete run, then one stopped at B(4): its sheet and grey fields are what is shown.
+      OperatorScript complete(shell,
+                              AcceptEach(kExampleCoordinates, kExamplePointName, kExampleAngles));
+      PressCompute(window);
+      QStringList angles = kExampleAngles;
+      angles[3] = "abc";
+      OperatorScript stopped(shell, AcceptEach(kExampleCoordinates, "P18", angles));
+      PressCompute(window);
+    }
+    const FieldTexts texts = ReadFields(window);
+    QStringList marked;
+    for (const QString& field : FieldNames()) {
+      if (window.IsMarked(FieldNamed(field))) marked << field;
+    }
+    QVERIFY(marked.contains("Text8"));
+    QVERIFY(shell.sheetActions().record().has_value());
+    const QDateTime sheetTime = shell.sheetActions().record()->time;
+
+    QList<DialogStep> steps;
+    // Prompts 0 to 11 the coordinates' (value, confirmation), 12 the point name, then the angles'.
+    for (int k = 0; k < atPrompt; ++k) {
+      const bool value = k <= 12 ? k % 2 == 0 : k % 2 == 1;
+      steps.append({{}, Answer::IntoWindow, value ? "7" : "", {}});
+    }
+    const auto abandonAt = static_cast<Answer>(how);
+    DialogStep last{{}, abandonAt, {}, {}};
+    if (abandonAt == Answer::Itself) {
+      // The window's close box asks; 中止计算 answers.
+      last.whileOpen = [&window](QWidget*) { window.windowHandle()->close(); };
+      steps.append(last);
+      steps.append({QStringLiteral("中止"), Answer::Itself, {}, [](QWidget* question) {
+                      QVERIFY(question->objectName() == "abandonQuestion");
+                      for (auto* button : question->findChildren<QPushButton*>()) {
+                        if (button->text() == QStringLiteral("中止计算")) button->click();
+                      }
+                    }});
+    } else {
+      steps.append(last);
+    }
+    DialogDriver driver(steps, 30000);
+    driver.checkPrompts = false;
+    PressCompute(window);
+    QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    QVERIFY(driver.finished());
+    QVERIFY(window.isVisible());
+    QCOMPARE(ReadFields(window), texts);
+    for (const QString& field : FieldNames()) {
+      QCOMPARE(window.IsMarked(FieldNamed(field)), marked.contains(field));
+    }
+    QCOMPARE(shell.sheetActions().record()->pointName, QString("P18"));
+    QCOMPARE(shell.sheetActions().record()->time, sheetTime);
+    QVERIFY(shell.sheetActions().copy()->isEnabled());
+    QVERIFY(window.endAction()->isEnabled());
     QVERIFY(!shell.screenDialogs().inputBox().isVisible());
   }
 
-  // A key is taken when the keyboard was quiet before it by every clock that is known.
+  // A key is taken when the keyboard was quiet before it by every clock that is known. Each event:
+  // "P key arrival stamp" a press, "A key arrival stamp" a press Qt marks as a repeat,
+  // "R key stamp" a release. The message is shown at arrival 0; the last key the prompts took
+  // was stamped 10000.
   void deliberateKeys_data() {
-    QTest::addColumn<QList<qint64>>("arrivals");  // ms, the message shown at 0
-    QTest::addColumn<QList<qint64>>("stamps");    // ms, 0 for none
-    QTest::addColumn<QList<bool>>("taken");
-    const qint64 q = kQuietBeforeAnswerMs;
-    QTest::newRow("right after the message")
-        << QList<qint64>{q - 1} << QList<qint64>{0} << QList<bool>{false};
-    QTest::newRow("after a quiet moment")
-        << QList<qint64>{q} << QList<qint64>{0} << QList<bool>{true};
-    QTest::newRow("a stream goes on")
-        << QList<qint64>{100, 250, 400, 550, 700, 850} << QList<qint64>{0, 0, 0, 0, 0, 0}
-        << QList<bool>{false, false, false, false, false, false};
-    QTest::newRow("after the stream") << QList<qint64>{100, 250, 250 + q} << QList<qint64>{0, 0, 0}
-                                      << QList<bool>{false, false, true};
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QList<bool>>("taken");  // for each press
+    const auto stream = [](int from, int to, int step, QList<bool>* taken) {
+      QStringList events;
+      for (int t = from; t <= to; t += step) {
+        events << QStringLiteral("P 4 %1 %2").arg(t).arg(10000 + t);
+        *taken << false;
+      }
+      return events;
+    };
+    QList<bool> streamTaken;
+    QTest::newRow("a stream at 20 ms") << stream(20, 2000, 20, &streamTaken) << streamTaken;
+    QStringList held{"R 13 10660", "P 13 660 10660"};  // the press was the prompts'
+    QList<bool> heldTaken{false};
+    for (int t = 693; t <= 2000; t += 33) {
+      held << QStringLiteral("R 13 %1").arg(10000 + t)
+           << QStringLiteral("P 13 %1 %2").arg(t).arg(10000 + t);
+      heldTaken << false;
+    }
+    QTest::newRow("a held Return for 2 s") << held << heldTaken;
+    held << "R 13 12010"
+         << "P 13 3000 13000";
+    heldTaken << true;
+    QTest::newRow("released, then Return after a quiet second") << held << heldTaken;
+    QTest::newRow("a key stamped 30 ms after the prompts' last, 1 s late")
+        << QStringList{"P 13 1000 10030"} << QList<bool>{false};
+    QTest::newRow("Return after 1 s of quiet")
+        << QStringList{"P 13 1000 11000"} << QList<bool>{true};
+    QTest::newRow("Escape after 1 s of quiet")
+        << QStringList{"P 27 1000 11000"} << QList<bool>{true};
+    QTest::newRow("right after the message") << QStringList{"P 13 499 0"} << QList<bool>{false};
+    QTest::newRow("after a quiet moment, no stamp")
+        << QStringList{"P 13 500 0"} << QList<bool>{true};
     QTest::newRow("a stream held up, by its stamps")
-        << QList<qint64>{100, 100 + q, 101 + q} << QList<qint64>{5000, 5020, 5040}
+        << QStringList{"P 4 100 12000", "P 4 600 12020", "P 4 601 12040"}
         << QList<bool>{false, false, false};
     QTest::newRow("a stamp quiet too")
-        << QList<qint64>{100, 100 + q} << QList<qint64>{5000, 5000 + q} << QList<bool>{false, true};
-    QTest::newRow("a stamp going back")
-        << QList<qint64>{100, 100 + q} << QList<qint64>{9000, 1000} << QList<bool>{false, false};
+        << QStringList{"P 4 100 12000", "P 13 600 12500"} << QList<bool>{false, true};
+    QTest::newRow("a stamp going back") << QStringList{"P 4 600 9000"} << QList<bool>{false};
+    QTest::newRow("a repeat Qt marks") << QStringList{"A 13 1000 11000"} << QList<bool>{false};
+    QTest::newRow("a release and press of one stamp, another key")
+        << QStringList{"R 4 11000", "P 13 1000 11000"} << QList<bool>{true};
   }
 
   void deliberateKeys() {
-    QFETCH(QList<qint64>, arrivals);
-    QFETCH(QList<qint64>, stamps);
+    QFETCH(QStringList, events);
     QFETCH(QList<bool>, taken);
-    DeliberateKeys keys(0);
-    for (qsizetype k = 0; k < arrivals.size(); ++k) {
-      QCOMPARE(keys.Take(arrivals[k], static_cast<quint64>(stamps[k])), taken[k]);
+    DeliberateKeys keys(0, 10000);
+    QList<bool> seen;
+    for (const QString& event : events) {
+      const QStringList f = event.split(' ');
+      if (f[0] == "R") {
+        keys.Release(f[1].toInt(), f[2].toULongLong());
+      } else {
+        seen << keys.Press(f[1].toInt(), f[2].toLongLong(), f[3].toULongLong(), f[0] == "A");
+      }
     }
+    QCOMPARE(seen, taken);
+  }
+
+  // The real message, keys through its window with the window system's stamps: keys typed on and
+  // a held Return leave it on screen with OK disabled; after a quiet moment OK is enabled, and
+  // Return or Escape closes it.
+  void theMessageClosesOnlyOnPurpose_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("typed on, then Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("typed on, then Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("a held Return, then Return") << int(Qt::Key_Return) << true;
+  }
+
+  void theMessageClosesOnlyOnPurpose() {
+    QFETCH(int, key);
+    QFETCH(bool, held);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    DialogGuard guard(owner);
+    bool shownAfterStream = false, okDisabled = false, okEnabledAfterQuiet = false;
+    bool closedByKey = false;
+    QTimer::singleShot(0, &owner, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      QWindow* window = box->windowHandle();
+      ulong stamp = 50000;
+      const auto send = [&](QEvent::Type type, int k, bool repeat = false) {
+        QKeyEvent event(type, k, Qt::NoModifier, k == Qt::Key_4 ? "4" : "", repeat);
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(window, &event);
+      };
+      for (int i = 0; i < 40; ++i) {  // 0.8 s of keys at 20 ms
+        const int k =
+            held ? Qt::Key_Return : QList<int>{Qt::Key_4, Qt::Key_Return, Qt::Key_Escape}[i % 3];
+        if (held && i > 0) send(QEvent::KeyRelease, k);  // X11's repeat: a release, a press
+        send(QEvent::KeyPress, k);
+        if (!held) send(QEvent::KeyRelease, k);
+        QTest::qWait(20);
+        stamp += 20;
+      }
+      shownAfterStream = box->isVisible();
+      okDisabled = !box->button(QMessageBox::Ok)->isEnabled();
+      if (held) send(QEvent::KeyRelease, Qt::Key_Return);
+      QTest::qWait(kQuietBeforeAnswerMs + 150);
+      stamp += kQuietBeforeAnswerMs + 150;
+      okEnabledAfterQuiet = box->button(QMessageBox::Ok)->isEnabled();
+      send(QEvent::KeyPress, key);
+      send(QEvent::KeyRelease, key);
+      QTest::qWait(50);
+      closedByKey = !box->isVisible();
+      if (!closedByKey) box->done(0);
+    });
+    ShowMessage(owner, guard, "计算中止");
+    QVERIFY(shownAfterStream);
+    QVERIFY(okDisabled);
+    QVERIFY(okEnabledAfterQuiet);
+    QVERIFY(closedByKey);
   }
 
   // The driver itself: a dialog it does not expect makes it give up and dismiss everything, so

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "dialog_guard.h"
 #include "form1.h"
 #include "input_box.h"
 #include "qt_language.h"
@@ -50,7 +51,8 @@ class LanguageTest : public QObject {
   // The prompts say "按 Enter 键或 OK 键": the translation must not rename the box's buttons.
   void promptKeepsOkAndCancel() {
     Form1 window;
-    InputBox prompt(&window);
+    DialogGuard guard(window);
+    InputBox prompt(&window, guard);
     const auto* buttons = prompt.findChild<QDialogButtonBox*>();
     QVERIFY(buttons != nullptr);
     QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));

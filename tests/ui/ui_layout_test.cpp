@@ -53,7 +53,9 @@ class LayoutTest : public QObject {
       QCOMPARE(widget->font().family(), InstalledFamily(control.font.family));
       QCOMPARE(widget->font().pointSizeF(), control.font.pointSize);
       QVERIFY2(widget->font().bold(), qPrintable(name));
-      QCOMPARE(widget->accessibleDescription(), name);
+      // A field is described by its caption, never by its name; the rest by their names.
+      QCOMPARE(widget->accessibleDescription(),
+               control.kind == ControlKind::Field ? widget->accessibleName() : name);
       const QString caption = QString::fromUtf8(control.caption);
       switch (control.kind) {
         case ControlKind::Label: {
@@ -179,7 +181,7 @@ class LayoutTest : public QObject {
     auto* edit = window.findChild<QLineEdit*>(field);
     QVERIFY(edit != nullptr);
     QCOMPARE(edit->accessibleName(), spoken);
-    QCOMPARE(edit->accessibleDescription(), field);
+    QCOMPARE(edit->accessibleDescription(), spoken);
   }
 
   // The old Windows faces the layout names, each resolved to the installed face that stands for

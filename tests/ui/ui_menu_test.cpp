@@ -226,10 +226,12 @@ class MenuTest : public QObject {
     QCOMPARE(title, QStringLiteral("Velmora"));
     QVERIFY2(text.contains("Velmora " + QStringLiteral(VELMORA_VERSION)), qPrintable(text));
     QVERIFY(text.contains("MIT"));
-    for (const char* keys : {"Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+Q", "Alt+F"}) {
+    for (const char* keys :
+         {"Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+Q", "Shift+Esc", "Alt+F"}) {
       QVERIFY2(text.contains(QString::fromUtf8(keys)), keys);
     }
     QVERIFY(text.contains("保存为 PDF"));
+    QVERIFY(text.contains("中止计算"));  // the prompts' way out of a run
   }
 
   // The layout keeps its size and places below the menu bar; the window is the layout plus the
@@ -269,7 +271,8 @@ class MenuTest : public QObject {
     for (const QString& name : FieldNames()) {
       const QLineEdit* field = FieldWidget(window, name);
       const bool red = field->palette().color(QPalette::Base) != QColor(Qt::white);
-      if (red || !field->toolTip().isEmpty() || field->accessibleDescription() != name) {
+      if (red || !field->toolTip().isEmpty() ||
+          field->accessibleDescription() != field->accessibleName()) {
         marked << name;
       }
     }
@@ -277,7 +280,7 @@ class MenuTest : public QObject {
     QLineEdit* angle3 = FieldWidget(window, "Text7_2");
     QVERIFY(window.SuspectAngle() == Input::B3);
     QCOMPARE(angle3->toolTip(), said);
-    QCOMPARE(angle3->accessibleDescription(), "Text7_2：" + said);
+    QCOMPARE(angle3->accessibleDescription(), QStringLiteral("B（3）：") + said);
     QCOMPARE(angle3->palette().color(QPalette::Text), QColor(Qt::black));
     QList<QRect> after;
     for (const QString& name : FieldNames()) after << FieldWidget(window, name)->geometry();
@@ -300,7 +303,7 @@ class MenuTest : public QObject {
       PressCompute(window);
     }
     QCOMPARE(atFirstPrompt, QStringLiteral("#ffffff"));
-    QCOMPARE(angle3->accessibleDescription(), QStringLiteral("Text7_2"));
+    QCOMPARE(angle3->accessibleDescription(), QStringLiteral("B（3）"));
   }
 
   // Through whole runs: a planted 30" error marks its angle with the tau the sheet shows, the
@@ -341,7 +344,10 @@ class MenuTest : public QObject {
     window.MarkFieldsNotWritten();
     QLineEdit* angle1 = FieldWidget(window, "Text7_0");
     const QString grey = angle1->accessibleDescription();
-    QVERIFY(grey.startsWith("Text7_0：上次计算中止"));
+    const QString greySaid = QStringLiteral("上次计算中止，此处不是它的结果，是更早的内容");
+    // The caption first, then what the grey means; the same sentence as the tooltip.
+    QCOMPARE(grey, QStringLiteral("B（1）：") + greySaid);
+    QCOMPARE(angle1->toolTip(), greySaid);
     window.MarkSuspectAngle(Input::B1, "B（1）可疑");
     QCOMPARE(angle1->palette().color(QPalette::Text), QColor(128, 128, 128));
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(255, 190, 190));
@@ -350,16 +356,17 @@ class MenuTest : public QObject {
     window.ClearSuspectMark();
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(angle1->accessibleDescription(), grey);
-    QVERIFY(angle1->toolTip().isEmpty());
+    QCOMPARE(angle1->toolTip(), greySaid);
     window.MarkSuspectAngle(Input::B1, "B（1）可疑");
     window.SetField(velmora::Quantity::W1,
                     "   6 秒");  // another field written: its grey goes, nothing else
     QVERIFY(FieldWidget(window, "Text8")->toolTip().isEmpty());
-    QCOMPARE(FieldWidget(window, "Text8")->accessibleDescription(), QStringLiteral("Text8"));
+    QCOMPARE(FieldWidget(window, "Text8")->accessibleDescription(),
+             FieldWidget(window, "Text8")->accessibleName());
     window.SetField(Input::B1, "42.1745");  // written again: the grey goes, the suspect stays
     QVERIFY(!window.IsMarked(Input::B1));
     QCOMPARE(angle1->palette().color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(angle1->accessibleDescription(), QStringLiteral("Text7_0：B（1）可疑"));
+    QCOMPARE(angle1->accessibleDescription(), QStringLiteral("B（1）：B（1）可疑"));
     window.BeginRun();
     QVERIFY(!window.SuspectAngle());
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(Qt::white));

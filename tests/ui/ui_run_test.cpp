@@ -247,7 +247,7 @@ class RunTest : public QObject {
       for (const QString& name : FieldNames()) {
         const auto* field = window.findChild<QLineEdit*>(name);
         const bool grey = field->palette().color(QPalette::Text) != QColor(Qt::black);
-        const bool said = field->accessibleDescription() != name;
+        const bool said = field->accessibleDescription() != field->accessibleName();
         if (window.IsMarked(FieldNamed(name)) != grey || grey != said) names << name + "?";
         if (grey) names << name;
       }
@@ -281,7 +281,11 @@ class RunTest : public QObject {
     QCOMPARE(marked(), expected);
     QCOMPARE(markedAtMessage, expected);                  // shown while the message is read
     QCOMPARE(Text(window, "Text8"), QString("   6 秒"));  // the text stays
-    QVERIFY(window.findChild<QLineEdit*>("Text8")->accessibleDescription().contains("Text8"));
+    // Said in words, after the caption, to a screen reader and under the mouse.
+    const auto* w1 = window.findChild<QLineEdit*>("Text8");
+    QVERIFY(w1->accessibleDescription().startsWith(w1->accessibleName() + u'：'));
+    QVERIFY(!w1->toolTip().isEmpty());
+    QVERIFY(w1->accessibleDescription().endsWith(w1->toolTip()));
     QCOMPARE(geometries(), geometriesBefore);  // nothing in the layout moves
     {
       // The next run takes the mark off each field as it writes it.
@@ -405,7 +409,7 @@ class RunTest : public QObject {
       QVERIFY(field != nullptr);
       QCOMPARE(field->role(), QAccessible::EditableText);
       QCOMPARE(field->text(QAccessible::Value), expected[name]);
-      QCOMPARE(field->text(QAccessible::Description), name);
+      QCOMPARE(field->text(QAccessible::Description), field->text(QAccessible::Name));
     }
     QAccessibleInterface* xa =
         QAccessible::queryAccessibleInterface(window.findChild<QLineEdit*>("Text1"));
