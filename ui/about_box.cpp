@@ -4,7 +4,7 @@
 #include <QKeySequence>
 #include <QMessageBox>
 
-#include "computation_sheet.h"
+#include "sheet_text.h"
 
 namespace velmora::ui {
 

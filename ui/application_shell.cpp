@@ -5,10 +5,10 @@
 
 #include "about_box.h"
 #include "angle_diagnostics.h"
-#include "commands.h"
-#include "computation_sheet.h"
 #include "dialogs.h"
+#include "run_computation.h"
 #include "sheet_actions.h"
+#include "sheet_text.h"
 
 namespace velmora::ui {
 
@@ -52,7 +52,7 @@ void ApplicationShell::ShowAbout() {
 void ApplicationShell::Compute() {
   window_.BeginRun();
   emit runStarted();
-  const RunRecord record = RunComputation(*this);
+  const EndedRun record = RunComputation(*this);
   // A complete run whose tau test names an angle shows which one to look at first.
   if (const auto& diagnostics = record.report.diagnostics; diagnostics && diagnostics->test) {
     if (const auto suspect = diagnostics->test->suspect) {

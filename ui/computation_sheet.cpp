@@ -1,7 +1,5 @@
 #include "computation_sheet.h"
 
-#include <QRegularExpression>
-
 #include "angle_conversion.h"
 #include "captions.h"
 #include "failure_message.h"
@@ -31,7 +29,7 @@ SheetLine NumberLine(const QString& caption, const QString& value, const QString
 }
 
 // The shown quantities of a group that the run formed, each as the window writes it.
-QList<SheetLine> ShownLines(const RunRecord& record, SheetGroup group) {
+QList<SheetLine> ShownLines(const EndedRun& record, SheetGroup group) {
   QList<SheetLine> lines;
   for (const QuantityRow& row : QuantityRows()) {
     if (row.group != group) continue;
@@ -58,7 +56,7 @@ QString AngleCaption(int k) {
   return CaptionOf(AngleInput(k + 1));
 }
 
-SheetSection Heading(const RunRecord& record) {
+SheetSection Heading(const EndedRun& record) {
   return {{},
           SheetLayout::Heading,
           {{QStringLiteral("程序"), ProgramTitle(), {}, {}, {}, SheetShows::CopyOnly},
@@ -74,7 +72,7 @@ SheetSection Heading(const RunRecord& record) {
             {}}}};
 }
 
-SheetSection KnownPoints(const RunRecord& record) {
+SheetSection KnownPoints(const EndedRun& record) {
   SheetSection section{CaptionOf(Caption::KnownPoints), SheetLayout::Pairs};
   for (int k = 0; k < kCoordinateCount; ++k) {
     const QString typed = QString::fromStdString(record.report.known.*kCoordinateTexts[k]);
@@ -86,7 +84,7 @@ SheetSection KnownPoints(const RunRecord& record) {
 }
 
 // The tau test in words under the angle table, and its verdict for the copy.
-void AddTauTest(const RunRecord& record, SheetSection& section) {
+void AddTauTest(const EndedRun& record, SheetSection& section) {
   const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
   const TauTest* test = d && d->test ? &*d->test : nullptr;
   QString verdict = QStringLiteral("未作");
@@ -111,7 +109,7 @@ void AddTauTest(const RunRecord& record, SheetSection& section) {
   section.notes << note;
 }
 
-SheetSection Angles(const RunRecord& record) {
+SheetSection Angles(const EndedRun& record) {
   SheetSection section{CaptionOf(Caption::Angles), SheetLayout::Table, {}, QStringLiteral("角")};
   const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
   for (int k = 0; k < static_cast<int>(record.report.angles.size()); ++k) {
@@ -164,11 +162,11 @@ SheetSection Angles(const RunRecord& record) {
   return section;
 }
 
-SheetSection Shown(const RunRecord& record, Caption title, SheetGroup group) {
+SheetSection Shown(const EndedRun& record, Caption title, SheetGroup group) {
   return {CaptionOf(title), SheetLayout::Pairs, ShownLines(record, group)};
 }
 
-SheetSection Sides(const RunRecord& record) {
+SheetSection Sides(const EndedRun& record) {
   SheetSection section{
       QStringLiteral("（边长与方位角）"), SheetLayout::Table, {}, QStringLiteral("边")};
   const auto add = [&section](const QString& name, const QString& row, const LineReport& line) {
@@ -194,7 +192,7 @@ SheetSection Sides(const RunRecord& record) {
 }
 
 // P from A, from B and from C: a row each, Xp and Yp as the window shows them.
-SheetSection NewPoint(const RunRecord& record) {
+SheetSection NewPoint(const EndedRun& record) {
   SheetSection section{CaptionOf(Caption::Results), SheetLayout::Table};
   const std::pair<Caption, SheetGroup> from[] = {{Caption::FromA, SheetGroup::FromA},
                                                  {Caption::FromB, SheetGroup::FromB},
@@ -222,7 +220,7 @@ SheetSection Ellipse(const PointEllipse& e) {
            NumberLine(QStringLiteral("长半轴方位角 φ"), PackedAngle(e.bearing, 0), kPacked)}};
 }
 
-SheetSection Ending(const RunRecord& record) {
+SheetSection Ending(const EndedRun& record) {
   if (record.failed()) {
     const QStringList message = FailureMessageLines(*record.report.failure);
     return {kStopped,
@@ -238,29 +236,9 @@ SheetSection Ending(const RunRecord& record) {
           {QStringLiteral("计算：＿＿＿＿＿＿　　检查：＿＿＿＿＿＿　　日期：＿＿＿＿＿＿")}};
 }
 
-QString HtmlCell(const QString& text, bool number = false) {
-  return QStringLiteral("<td align=\"%1\">%2</td>")
-      .arg(QLatin1String(number ? "right" : "left"), text.toHtmlEscaped());
-}
-
 }  // namespace
 
-QString ProgramTitle() {
-  return QStringLiteral("Velmora " VELMORA_VERSION);
-}
-
-QString FixedNumber(double x, int decimals) {
-  // Adding zero turns a rounded -0 into 0.
-  return QString::number(RoundHalfEven(x, decimals) + 0.0, 'f', decimals);
-}
-
-bool IsPlainNumber(const QString& typed) {
-  static const QRegularExpression number(
-      QStringLiteral("^(-?[0-9]+(\\.[0-9]+)?(E[-+][0-9]+)?|1/[0-9]+)$"));
-  return number.match(typed).hasMatch();
-}
-
-Sheet BuildSheet(const RunRecord& record) {
+Sheet BuildSheet(const EndedRun& record) {
   Sheet sheet{ProgramTitle() + QStringLiteral("　计算表") +
                   (record.failed() ? QStringLiteral("（%1）").arg(kStopped) : QString()),
               {}};
@@ -291,14 +269,7 @@ Sheet BuildSheet(const RunRecord& record) {
   return sheet;
 }
 
-QString WithoutControlCharacters(QString text) {
-  for (QChar& c : text) {
-    if (c.category() == QChar::Other_Control) c = u' ';
-  }
-  return text;
-}
-
-QList<SheetLine> SheetLines(const RunRecord& record) {
+QList<SheetLine> SheetLines(const EndedRun& record) {
   QList<SheetLine> lines;
   for (const SheetSection& section : BuildSheet(record).sections) {
     for (const SheetLine& line : section.lines) {
@@ -306,25 +277,6 @@ QList<SheetLine> SheetLines(const RunRecord& record) {
     }
   }
   return lines;
-}
-
-QString SheetTabSeparated(const RunRecord& record) {
-  QString text;
-  for (const SheetLine& line : SheetLines(record)) {
-    text += line.caption + u'\t' + line.value + u'\t' + line.unit + u'\n';
-  }
-  return text;
-}
-
-QString SheetHtmlTable(const RunRecord& record) {
-  QString rows;
-  for (const SheetLine& line : SheetLines(record)) {
-    rows += QStringLiteral("<tr>") + HtmlCell(line.caption) + HtmlCell(line.value, line.number) +
-            HtmlCell(line.unit) + QStringLiteral("</tr>");
-  }
-  return QStringLiteral(
-             "<html><head><meta charset=\"utf-8\"></head><body><table>%1</table></body></html>")
-      .arg(rows);
 }
 
 }  // namespace velmora::ui

@@ -19,7 +19,9 @@
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 
-#include "computation_sheet.h"
+#include "sheet_copy.h"
+#include "sheet_page.h"
+#include "sheet_text.h"
 
 namespace velmora::ui {
 
@@ -110,7 +112,7 @@ QString SheetFileName(const QString& pointName, const QDate& date) {
   return SafeName(pointName, kLongestFileName - QFile::encodeName(tail).size()) + tail;
 }
 
-bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error) {
+bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error) {
   // The page is made in memory and written in one piece: a write that fails then reports the file
   // system's own reason (no space left on the device, file too large), which the PDF writer's
   // many small writes through the file's buffer lose to "Unknown error".
@@ -168,7 +170,7 @@ void SheetActions::RunStarted() {
   SetAvailable(false);
 }
 
-void SheetActions::RunEnded(const RunRecord& record) {
+void SheetActions::RunEnded(const EndedRun& record) {
   record_ = record;
   SetAvailable(true);
 }

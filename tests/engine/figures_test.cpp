@@ -124,7 +124,7 @@ TEST(Figures, EveryStatedNumber) {
   for (const FigureCase& c : kFigures) {
     SCOPED_TRACE(c.rule);
     AdjustmentWork work = Work(c);
-    const RunResult run = RunWhole(work);
+    const RunReport run = RunWhole(work);
     ASSERT_FALSE(run.failure);
     EXPECT_TRUE(c.shows(work)) << "the figure no longer shows its rule";
     ASSERT_EQ(run.values.size(), c.stated.size());

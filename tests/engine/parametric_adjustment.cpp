@@ -94,7 +94,7 @@ BothAdjustments AdjustBoth(const KnownMm& known, const AngleCounts& counts) {
     work.observed[i + 1] = velmora::packed_angle::FromCount(counts[i], kSecondDecimals);
     observed[i] = static_cast<double>(counts[i]) / kPerSecond;
   }
-  const velmora::RunResult run = velmora::RunWhole(work);
+  const velmora::RunReport run = velmora::RunWhole(work);
   EXPECT_FALSE(run.failure.has_value());
 
   // Known points relative to A (exact differences of the millimetre values), so that the
