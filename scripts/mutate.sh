@@ -61,6 +61,7 @@ tests_for() {
     ui/prompt_protocol.cpp) echo "ui_protocol_test $ui_tests" ;;
     ui/message_box.cpp | ui/input_box.cpp) echo "ui_dialogs_test $ui_tests" ;;
     ui/box_placement.cpp | ui/form1.cpp) echo "ui_small_screen_test $ui_tests" ;;
+    ui/qt_language.cpp) echo "ui_english_test $ui_tests" ;;
     ui/*) echo "$ui_tests" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac

@@ -18,6 +18,7 @@ packages=(
   fonts-dejavu-core  # the Latin face of the computation sheet
   python3-fonttools  # writes the sheet's CJK face at build time (ui/face)
   qt6-translations-l10n  # Qt's own dialogs in Chinese
+  qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions (translations/)
 )
 
 missing=()

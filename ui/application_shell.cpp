@@ -1,6 +1,7 @@
 #include "application_shell.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "about_box.h"
@@ -41,7 +42,8 @@ void ApplicationShell::ShowSuspectAngle(int angle, double tau, double criticalVa
   // Numbers in the C locale's form whatever the operator's, as every text of the window.
   window_.MarkSuspectAngle(
       AngleInput(angle),
-      QStringLiteral("B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
+      QCoreApplication::translate("Window",
+                                  "B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
           .arg(QString::number(angle), FixedNumber(tau, 2), FixedNumber(criticalValue, 3)));
 }
 

@@ -26,7 +26,8 @@ struct ConfirmedInput {
 // A known coordinate, or an angle B(i); not the point name, which is asked unconfirmed.
 ConfirmedInput Confirmed(Input input);
 
-inline const QString kPointNamePrompt = QStringLiteral("请输入待定点的点名:");
+// Asks the name of the new point.
+QString PointNamePrompt();
 
 // An answer as the computation reads it: the full-width forms of the ASCII signs (U+FF01 to
 // U+FF5E, which a Chinese input method types in full-width mode), the ideographic space and the

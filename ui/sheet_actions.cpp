@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -68,7 +69,7 @@ QString SafeName(const QString& pointName, qsizetype bytes) {
   static const QRegularExpression edges(QStringLiteral("^[ .]+|[ .]+$"));
   QString name = FileNameCharacters(pointName).replace(edges, QString());
   name = CutToBytes(name, bytes).replace(edges, QString());
-  if (name.isEmpty()) return QStringLiteral("计算表");
+  if (name.isEmpty()) return QCoreApplication::translate("Sheet", "计算表");
   static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$"),
                                            QRegularExpression::CaseInsensitiveOption);
   if (reserved.match(name).hasMatch()) name.prepend(u'_');
@@ -91,12 +92,12 @@ bool WriteWhole(QSaveFile& file, const QByteArray& bytes) {
 // checks whether the file exists, so the question to replace a file is about the file that will be
 // written; a platform's dialog would check the name as typed and have Qt add ".pdf" after.
 QString AskPdfPath(QWidget* parent, const QString& proposed) {
-  QFileDialog dialog(parent, QStringLiteral("保存计算表"));
+  QFileDialog dialog(parent, QCoreApplication::translate("Sheet", "保存计算表"));
   dialog.setObjectName(QStringLiteral("savePdfDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
+  dialog.setNameFilter(QCoreApplication::translate("Sheet", "PDF 文件 (*.pdf)"));
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   const QFileInfo file(proposed);
   dialog.setDirectory(file.absolutePath());
@@ -122,7 +123,8 @@ bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error) 
     QPdfWriter writer(&pdf);
     writer.setResolution(300);
     writer.setCreator(ProgramTitle());
-    writer.setTitle(QStringLiteral("计算表 %1").arg(WithoutControlCharacters(record.pointName)));
+    writer.setTitle(QCoreApplication::translate("Sheet", "计算表 %1")
+                        .arg(WithoutControlCharacters(record.pointName)));
     PaintSheet(record, writer);
   }
   // Written to a temporary file beside `path` and renamed over it only once complete, so that a
@@ -148,13 +150,14 @@ SheetActions::SheetActions(QWidget& window, std::function<void(const QString&)> 
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
-  copy_ = make(QStringLiteral("复制计算结果"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
-               &SheetActions::Copy);
-  print_ = make(QStringLiteral("打印计算表…"), QKeySequence(QStringLiteral("Ctrl+P")),
-                &SheetActions::Print);
-  preview_ = make(QStringLiteral("打印预览…"), QKeySequence(), &SheetActions::Preview);
-  savePdf_ = make(QStringLiteral("保存为 PDF…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                  &SheetActions::SaveAsPdf);
+  copy_ = make(QCoreApplication::translate("Sheet", "复制计算结果"),
+               QKeySequence(QStringLiteral("Ctrl+Shift+C")), &SheetActions::Copy);
+  print_ = make(QCoreApplication::translate("Sheet", "打印计算表…"),
+                QKeySequence(QStringLiteral("Ctrl+P")), &SheetActions::Print);
+  preview_ = make(QCoreApplication::translate("Sheet", "打印预览…"), QKeySequence(),
+                  &SheetActions::Preview);
+  savePdf_ = make(QCoreApplication::translate("Sheet", "保存为 PDF…"),
+                  QKeySequence(QStringLiteral("Ctrl+Shift+S")), &SheetActions::SaveAsPdf);
   menu_ = new QMenu(&window_);
   menu_->addActions({copy_, print_, preview_, savePdf_});
   // Right-click on the green, a caption or the diagram; the fields keep their own menu.
@@ -223,8 +226,9 @@ void SheetActions::SaveAsPdf() {
   if (path.isEmpty()) return;
   QString error;
   if (!WriteSheetPdf(*record_, path, &error)) {
-    showMessage_(QStringLiteral("计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")
-                     .arg(QDir::toNativeSeparators(path), error));
+    showMessage_(
+        QCoreApplication::translate("Sheet", "计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(path), error));
   }
 }
 
