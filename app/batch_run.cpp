@@ -9,10 +9,10 @@
 #include <string>
 
 #include "batch_results.h"
+#include "ended_run.h"
 #include "failure_message.h"
 #include "figure_file.h"
 #include "run.h"
-#include "run_record.h"
 #include "sheet_actions.h"
 
 namespace velmora::app {
@@ -52,7 +52,7 @@ class SheetFolder {
   explicit SheetFolder(const QString& path) : dir_(path) {}
   bool Make() { return dir_.mkpath(QStringLiteral(".")); }
 
-  bool Write(const ui::RunRecord& record, QString* error, QString* path) {
+  bool Write(const ui::EndedRun& record, QString* error, QString* path) {
     const QString proposed = ui::SheetFileName(record.pointName, record.time.date());
     const QString stem = proposed.chopped(4);  // without ".pdf"
     *path = dir_.filePath(proposed);
@@ -127,8 +127,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
       if (report.failure) allComputed = false;
       AppendRunResults(pending, row, report);
       if (sheets) {
-        const QString message = report.failure ? ui::FailureMessage(*report.failure) : QString();
-        const ui::RunRecord record = ui::MakeRunRecord(std::move(report), row.name, message);
+        const ui::EndedRun record = ui::MakeEndedRun(std::move(report), row.name);
         QString path;
         if (!sheets->Write(record, &error, &path)) {
           Tell(errors, QStringLiteral("%1: %2").arg(path, error));

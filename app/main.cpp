@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
   velmora::ui::InstallFontSubstitutes();
-  velmora::ui::SpeakChinese();
+  velmora::ui::SpeakOperatorsLanguage();
   velmora::ui::ApplicationShell shell;
   shell.window().FitToScreen();
   shell.window().show();

@@ -25,13 +25,13 @@ const Figure kFifteenKm = {
     {"", "34.4833", "61.2031", "55.3208", "28.1846", "31.3513", "64.3354", "52.2943", "31.2112"}};
 
 void WholeRun(benchmark::State& state, const Figure& figure) {
-  const velmora::RunResult check = velmora::RunWhole(figure.known, figure.observed);
+  const velmora::RunReport check = velmora::RunWhole(figure.known, figure.observed);
   if (check.failure || check.values.size() != velmora::kQuantityCount) {
     state.SkipWithError("the figure does not run to its seventeen values");
     return;
   }
   for (auto _ : state) {
-    velmora::RunResult result = velmora::RunWhole(figure.known, figure.observed);
+    velmora::RunReport result = velmora::RunWhole(figure.known, figure.observed);
     benchmark::DoNotOptimize(result);
   }
 }

@@ -73,14 +73,14 @@ struct AdjustmentWork {
   double Xa = 0, Ya = 0, Xb = 0, Yb = 0, Xc = 0, Yc = 0;
 
   // Working angles b1..b8: observed, then first-group, then final adjusted values (degrees).
-  Vector<8> B{};
+  Vector<kAngleCount> B{};
   // Pole coefficients d(1..8) of the observed angles.
-  Vector<8> poleCoef{};
+  Vector<kAngleCount> poleCoef{};
 
   // First group.
-  double w1 = 0, w2 = 0;        // triangle closures of ABP and BCP, degrees
-  double firstVv = 0;           // sum of squared first-group corrections, seconds squared
-  Vector<8> firstCorrection{};  // -(3600 w) / 4 of each angle's triangle, seconds
+  double w1 = 0, w2 = 0;                  // triangle closures of ABP and BCP, degrees
+  double firstVv = 0;                     // sum of squared first-group corrections, seconds squared
+  Vector<kAngleCount> firstCorrection{};  // -(3600 w) / 4 of each angle's triangle, seconds
 
   // Known sides (metres), azimuths (degrees, 0 to below 360) and the two fixed angles (degrees).
   double Sab = 0, Sbc = 0, Sac = 0;
@@ -88,13 +88,14 @@ struct AdjustmentWork {
   double fixedAngleA = 0, fixedAngleB = 0;
 
   // Second group.
-  Vector<4> secondClosure{};       // w(1)..w(3) seconds; w(4) units of 1e-6 of log10
-  Matrix<6, 8> conditionMatrix{};  // rows 1-4 conditions, 5 azimuth function, 6 side function
-  Matrix<6, 6> normalMatrix{};     // working normal matrix, reduced in part by every solve
-  Matrix<6, 6> normalCopy{};       // the normal matrix as formed; every solve starts from it
-  Vector<4> correlates{};          // k(1..4)
-  Vector<8> secondCorrection{};    // v(1..8), seconds
-  double secondVv = 0;             // sum of v(i) squared, seconds squared
+  Vector<4> secondClosure{};  // w(1)..w(3) seconds; w(4) units of 1e-6 of log10
+  Matrix<6, kAngleCount>
+      conditionMatrix{};        // rows 1-4 conditions, 5 azimuth function, 6 side function
+  Matrix<6, 6> normalMatrix{};  // working normal matrix, reduced in part by every solve
+  Matrix<6, 6> normalCopy{};    // the normal matrix as formed; every solve starts from it
+  Vector<4> correlates{};       // k(1..4)
+  Vector<kAngleCount> secondCorrection{};  // v(1..8), seconds
+  double secondVv = 0;                     // sum of v(i) squared, seconds squared
 
   // Weight reciprocals of the azimuth and of log10 of the side BP.
   double sideCoefA = 0, sideCoefC = 0;          // side-function coefficient on the angles at A or C

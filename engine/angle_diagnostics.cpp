@@ -12,8 +12,8 @@ constexpr int kConditions = 6;
 constexpr double kDependentPivot = 1e-12;
 
 // B: the triangles ABP and BCP, then the four second-group conditions.
-Matrix<kConditions, 8> ConditionRows(const AdjustmentWork& work) {
-  Matrix<kConditions, 8> b{};
+Matrix<kConditions, kAngleCount> ConditionRows(const AdjustmentWork& work) {
+  Matrix<kConditions, kAngleCount> b{};
   for (int i = 1; i <= 4; ++i) {
     b[1][i] = 1;
     b[2][i + 4] = 1;
@@ -42,19 +42,19 @@ std::optional<Matrix<kConditions, kConditions>> CholeskyFactor(
 
 }  // namespace
 
-Vector<8> TotalCorrections(const AdjustmentWork& work) {
-  Vector<8> v{};
-  for (int i = 1; i <= 8; ++i) v[i] = work.firstCorrection[i] + work.secondCorrection[i];
+Vector<kAngleCount> TotalCorrections(const AdjustmentWork& work) {
+  Vector<kAngleCount> v{};
+  for (int i = 1; i <= kAngleCount; ++i) v[i] = work.firstCorrection[i] + work.secondCorrection[i];
   return v;
 }
 
-std::optional<Vector<8>> RedundancyNumbers(const AdjustmentWork& work) {
-  const Matrix<kConditions, 8> b = ConditionRows(work);
+std::optional<Vector<kAngleCount>> RedundancyNumbers(const AdjustmentWork& work) {
+  const Matrix<kConditions, kAngleCount> b = ConditionRows(work);
   Matrix<kConditions, kConditions> bbt{};
   for (int i = 1; i <= kConditions; ++i) {
     for (int j = 1; j <= kConditions; ++j) {
       double s = 0;
-      for (int k = 1; k <= 8; ++k) s = s + b[i][k] * b[j][k];
+      for (int k = 1; k <= kAngleCount; ++k) s = s + b[i][k] * b[j][k];
       bbt[i][j] = s;
     }
   }
@@ -62,8 +62,8 @@ std::optional<Vector<8>> RedundancyNumbers(const AdjustmentWork& work) {
   if (!l) return std::nullopt;
   // r(k) = b_k^T (B B^T)^-1 b_k = |L^-1 b_k|^2, b_k the column of angle k: one forward
   // substitution per angle, no inverse formed.
-  Vector<8> r{};
-  for (int k = 1; k <= 8; ++k) {
+  Vector<kAngleCount> r{};
+  for (int k = 1; k <= kAngleCount; ++k) {
     Vector<kConditions> y{};
     double sum = 0;
     for (int i = 1; i <= kConditions; ++i) {
@@ -77,7 +77,8 @@ std::optional<Vector<8>> RedundancyNumbers(const AdjustmentWork& work) {
   return r;
 }
 
-AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work, const Vector<8>& corrections) {
+AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work,
+                                const Vector<kAngleCount>& corrections) {
   AngleDiagnostics diagnostics;
   diagnostics.correction = corrections;
   diagnostics.redundancy = RedundancyNumbers(work);
@@ -89,11 +90,12 @@ AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work, const Vector<8>& cor
   }
   // Without scatter there is nothing to standardize by.
   if (!diagnostics.redundancy || !(work.mb >= kLeastTestedMb)) return diagnostics;
-  const Vector<8>& r = *diagnostics.redundancy;
+  const Vector<kAngleCount>& r = *diagnostics.redundancy;
   TauTest test;
-  for (int i = 1; i <= 8; ++i) test.tau[i] = std::abs(corrections[i]) / (work.mb * std::sqrt(r[i]));
+  for (int i = 1; i <= kAngleCount; ++i)
+    test.tau[i] = std::abs(corrections[i]) / (work.mb * std::sqrt(r[i]));
   test.largest = 1;
-  for (int i = 2; i <= 8; ++i) {
+  for (int i = 2; i <= kAngleCount; ++i) {
     if (test.tau[i] > test.tau[test.largest]) test.largest = i;
   }
   if (test.tau[test.largest] > kTauCritical) test.suspect = test.largest;

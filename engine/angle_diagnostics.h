@@ -38,34 +38,35 @@ inline constexpr double kTauCritical = 2.1960654;
 inline constexpr double kLeastTestedMb = 0.005;
 
 struct TauTest {
-  Vector<8> tau{};             // standardized residuals |v(i)| / (mb sqrt r(i))
+  Vector<kAngleCount> tau{};   // standardized residuals |v(i)| / (mb sqrt r(i))
   int largest = 0;             // the angle with the largest tau, 1..8; the first of equals
   std::optional<int> suspect;  // that angle when its tau exceeds kTauCritical
 };
 
 struct AngleDiagnostics {
-  Vector<8> correction{};               // v(i), first plus second group, seconds
-  std::optional<Vector<8>> redundancy;  // r(i); none when the six conditions are dependent
-  std::optional<TauTest> test;          // none without redundancy numbers or below kLeastTestedMb
+  Vector<kAngleCount> correction{};  // v(i), first plus second group, seconds
+  std::optional<Vector<kAngleCount>>
+      redundancy;               // r(i); none when the six conditions are dependent
+  std::optional<TauTest> test;  // none without redundancy numbers or below kLeastTestedMb
   // The estimated error of each angle, -v(i) / r(i) seconds: the single error in angle i, with its
   // sign (observed less true), that would leave the correction v(i) it has. None without
   // redundancy numbers.
-  std::optional<Vector<8>> estimatedError;
+  std::optional<Vector<kAngleCount>> estimatedError;
 };
 
 // The total correction of each angle in seconds: the first group's share of its triangle's closure
 // (firstCorrection) plus the second group's v(i).
-Vector<8> TotalCorrections(const AdjustmentWork& work);
+Vector<kAngleCount> TotalCorrections(const AdjustmentWork& work);
 
 // r(1..8), the diagonal of B^T (B B^T)^-1 B: B is the two triangle rows (1 on the four angles of
 // ABP, of BCP) over rows 1..4 of conditionMatrix. Those rows are the second-group coefficients
 // less their triangle means, which leaves the row space of B unchanged. None when B B^T is not
 // positive definite to working precision.
-std::optional<Vector<8>> RedundancyNumbers(const AdjustmentWork& work);
+std::optional<Vector<kAngleCount>> RedundancyNumbers(const AdjustmentWork& work);
 
 // The diagnostics of a complete run from its record and the total corrections (seconds) of its
 // angles, taking mb from the record; the tau test is made only when mb is at least kLeastTestedMb.
 // The run's hook: DiagnoseAngles(work, TotalCorrections(work)) once AssessAccuracy has set mb.
-AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work, const Vector<8>& corrections);
+AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work, const Vector<kAngleCount>& corrections);
 
 }  // namespace velmora

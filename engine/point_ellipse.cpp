@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-using Row = Vector<8>;
+using Row = Vector<kAngleCount>;
 
 // Less the mean over each first-group triangle, b1..b4 and b5..b8: the part of a function that
 // the triangle conditions leave free, as the condition rows are stored.
@@ -25,7 +25,7 @@ Row ReducedByFirstGroup(Row f) {
 
 double Product(const Row& f, const Row& g) {
   double s = 0;
-  for (int k = 1; k <= 8; ++k) s = s + f[k] * g[k];
+  for (int k = 1; k <= kAngleCount; ++k) s = s + f[k] * g[k];
   return s;
 }
 
@@ -34,7 +34,7 @@ Vector<4> ConditionProducts(const AdjustmentWork& work, const Row& f) {
   Vector<4> af{};
   for (int r = 1; r <= 4; ++r) {
     Row a{};
-    for (int k = 1; k <= 8; ++k) a[k] = work.conditionMatrix[r][k];
+    for (int k = 1; k <= kAngleCount; ++k) a[k] = work.conditionMatrix[r][k];
     af[r] = Product(a, f);
   }
   return af;

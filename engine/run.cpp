@@ -143,10 +143,10 @@ std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report
   return std::nullopt;
 }
 
-RunResult RunWhole(AdjustmentWork& work) {
+RunReport RunWhole(AdjustmentWork& work) {
   RunReport report{.known = work.known};
-  report.angles.reserve(8);
-  for (int i = 1; i <= 8; ++i) {
+  report.angles.reserve(kAngleCount);
+  for (int i = 1; i <= kAngleCount; ++i) {
     if (EnterAngle(work, i, report)) return report;
   }
   report.values.reserve(kQuantityCount);
@@ -154,7 +154,7 @@ RunResult RunWhole(AdjustmentWork& work) {
   return report;
 }
 
-RunResult RunWhole(const KnownPoints& known, const ObservedAngles& observed) {
+RunReport RunWhole(const KnownPoints& known, const ObservedAngles& observed) {
   AdjustmentWork work{};
   work.known = known;
   work.observed = observed;

@@ -26,11 +26,9 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i, RunReport& rep
 // eight angles entered.
 std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report);
 
-using RunResult = RunReport;
-
 // A whole run on a record whose `known` and `observed` are filled in; the record keeps every
 // intermediate quantity for inspection.
-RunResult RunWhole(AdjustmentWork& work);
-RunResult RunWhole(const KnownPoints& known, const ObservedAngles& observed);
+RunReport RunWhole(AdjustmentWork& work);
+RunReport RunWhole(const KnownPoints& known, const ObservedAngles& observed);
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
-// How a run fails, and the checked operations through which the engine meets every failure.
+// How a run fails and where it stopped, and the checked operations through which the engine meets
+// every failure.
 //
 // The engine validates no input. An evaluation that cannot be carried out (a text that is no
 // number, a zero divisor, a root or logarithm outside its domain, a value beyond the double range)
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "adjustment_work.h"
+#include "quantity.h"
 
 namespace velmora {
 
@@ -21,6 +23,37 @@ enum class FailureKind {
   DivisionByZero,   // a zero divisor
   Overflow,         // a value beyond the range of a double
   InvalidArgument,  // square root of a negative value, logarithm of zero or of a negative value
+};
+
+// The steps of a run, in their order; a failed run names the one it stopped in.
+enum class RunStep {
+  ObservedAngle,        // reading an angle text
+  PoleCoefficient,      // the pole coefficient of an observed angle
+  FirstGroup,           // triangle closures w1, w2
+  KnownSides,           // coordinates as numbers, known sides, azimuths and fixed angles
+  SecondGroupClosures,  // closures w(1) to w(4)
+  ConditionMatrix,
+  WeightFunctions,
+  NormalMatrix,
+  WeightReciprocals,  // 1/Pb, 1/Ps
+  Correlates,
+  SecondGroupCorrections,
+  NewPoint,  // the coordinates of P: computed before the accuracy, shown after it
+  Accuracy,  // mb, 1/m, md
+};
+
+// Why and where a run stopped: the kind of failure, the step, and within the step the input or
+// the shown quantity it was working on.
+struct RunFailure {
+  FailureKind kind;
+  RunStep step;
+  // ObservedAngle and PoleCoefficient: the angle i of B(i), 1..8.
+  int angle = 0;
+  // KnownSides: the coordinate whose text is no number or beyond the double range.
+  std::optional<Coordinate> coordinate = std::nullopt;
+  // The shown quantity the step was forming: the first of the step's quantities not yet shown, or
+  // its last once all are.
+  std::optional<Quantity> quantity = std::nullopt;
 };
 
 struct EvaluationFault {

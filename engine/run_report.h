@@ -16,37 +16,6 @@
 
 namespace velmora {
 
-// The steps of a run, in their order; a failed run names the one it stopped in.
-enum class RunStep {
-  ObservedAngle,        // reading an angle text
-  PoleCoefficient,      // the pole coefficient of an observed angle
-  FirstGroup,           // triangle closures w1, w2
-  KnownSides,           // coordinates as numbers, known sides, azimuths and fixed angles
-  SecondGroupClosures,  // closures w(1) to w(4)
-  ConditionMatrix,
-  WeightFunctions,
-  NormalMatrix,
-  WeightReciprocals,  // 1/Pb, 1/Ps
-  Correlates,
-  SecondGroupCorrections,
-  NewPoint,  // the coordinates of P: computed before the accuracy, shown after it
-  Accuracy,  // mb, 1/m, md
-};
-
-// Why and where a run stopped: the kind of failure, the step, and within the step the input or
-// the shown quantity it was working on.
-struct RunFailure {
-  FailureKind kind;
-  RunStep step;
-  // ObservedAngle and PoleCoefficient: the angle i of B(i), 1..8.
-  int angle = 0;
-  // KnownSides: the coordinate whose text is no number or beyond the double range.
-  std::optional<Coordinate> coordinate = std::nullopt;
-  // The shown quantity the step was forming: the first of the step's quantities not yet shown, or
-  // its last once all are.
-  std::optional<Quantity> quantity = std::nullopt;
-};
-
 struct AngleReport {
   std::string observed;  // packed D.MMSS, as confirmed
   // d(i), change of log10 sin in units of its sixth decimal per second, once the angle is entered

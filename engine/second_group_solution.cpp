@@ -27,7 +27,7 @@ void FormNormalMatrix(AdjustmentWork& work) {
   for (int i = 1; i <= 6; ++i) {
     for (int j = i; j <= 6; ++j) {
       double s = 0;
-      for (int k = 1; k <= 8; ++k) s = s + a[i][k] * a[j][k];
+      for (int k = 1; k <= kAngleCount; ++k) s = s + a[i][k] * a[j][k];
       work.normalMatrix[i][j] = s;
       work.normalMatrix[j][i] = s;
       work.normalCopy[i][j] = s;
@@ -74,7 +74,7 @@ void ApplySecondGroupCorrections(AdjustmentWork& work) {
   const auto& a = work.conditionMatrix;
   const auto& k = work.correlates;
   double vv = 0;
-  for (int i = 1; i <= 8; ++i) {
+  for (int i = 1; i <= kAngleCount; ++i) {
     const double v = ((k[1] * a[1][i] + k[2] * a[2][i]) + k[3] * a[3][i]) + k[4] * a[4][i];
     work.secondCorrection[i] = v;
     work.B[i] = work.B[i] + v / SecondsPerDegree;

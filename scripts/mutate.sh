@@ -63,6 +63,7 @@ tests_for() {
     ui/message_box.cpp | ui/input_box.cpp) echo "ui_dialogs_test $ui_tests" ;;
     ui/box_placement.cpp | ui/form1.cpp) echo "ui_small_screen_test $ui_tests" ;;
     ui/sheet_face.cpp) echo "ui_sheet_face_test $ui_tests" ;;
+    ui/qt_language.cpp) echo "ui_english_test $ui_tests" ;;
     ui/*) echo "$ui_tests" ;;
     fieldbook/*) echo "fieldbook_tests batch_test" ;;
     app/batch_*) echo "batch_test" ;;

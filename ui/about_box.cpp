@@ -1,10 +1,11 @@
 #include "about_box.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMessageBox>
 
-#include "computation_sheet.h"
+#include "sheet_text.h"
 
 namespace velmora::ui {
 
@@ -28,16 +29,20 @@ QString AboutText(const QList<QAction*>& actions, const QList<CommandKeys>& othe
   for (const CommandKeys& command : others) {
     rows += Row(command.what, command.keys.toString(QKeySequence::NativeText));
   }
-  rows += Row(QStringLiteral("文件菜单"), QStringLiteral("Alt+F"));
-  rows += Row(QStringLiteral("帮助菜单"), QStringLiteral("Alt+H"));
-  return QStringLiteral(
-             "<h3>%1</h3>"
-             "<p>在已知三角形 ABC 之外插入新点 P：八个观测角按两组条件平差，"
-             "给出闭合差、权倒数、精度与 P 的坐标，并可打印、复制或保存计算表。</p>"
-             "<p>许可证：MIT</p>"
-             "<p>快捷键（计算表的操作也可在窗口空白处单击右键打开）：</p>"
-             "<table>%2</table>")
-      .arg(ProgramTitle().toHtmlEscaped(), rows);
+  rows += Row(QCoreApplication::translate("About", "文件菜单"), QStringLiteral("Alt+F"));
+  rows += Row(QCoreApplication::translate("About", "帮助菜单"), QStringLiteral("Alt+H"));
+  return QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p><p>%4</p><table>%5</table>")
+      .arg(ProgramTitle().toHtmlEscaped(),
+           QCoreApplication::translate(
+               "About",
+               "在已知三角形 ABC 之外插入新点 P：八个观测角按两组条件平差，"
+               "给出闭合差、权倒数、精度与 P 的坐标，并可打印、复制或保存计算表。")
+               .toHtmlEscaped(),
+           QCoreApplication::translate("About", "许可证：MIT").toHtmlEscaped(),
+           QCoreApplication::translate("About",
+                                       "快捷键（计算表的操作也可在窗口空白处单击右键打开）：")
+               .toHtmlEscaped(),
+           rows);
 }
 
 void ShowAbout(QWidget& owner, const QString& text) {

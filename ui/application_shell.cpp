@@ -1,17 +1,17 @@
 #include "application_shell.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "about_box.h"
 #include "angle_diagnostics.h"
-#include "caption_label.h"
 #include "captions.h"
-#include "commands.h"
-#include "computation_sheet.h"
 #include "dialogs.h"
 #include "input_box.h"
+#include "run_computation.h"
 #include "sheet_actions.h"
+#include "sheet_text.h"
 
 namespace velmora::ui {
 
@@ -31,7 +31,8 @@ ApplicationShell::ApplicationShell()
   }
   connect(this, &ApplicationShell::runAbandoned, actions_, &SheetActions::RunAbandoned);
   for (QAction* command : {window_.computeAction(), window_.endAction()}) {
-    connect(this, &ApplicationShell::runAbandoned, command, [command] { command->setEnabled(true); });
+    connect(this, &ApplicationShell::runAbandoned, command,
+            [command] { command->setEnabled(true); });
   }
   connect(&window_, &Form1::computeRequested, this, &ApplicationShell::Compute);
   connect(&window_, &Form1::endRequested, this, [this] { EndProgram(window_); });
@@ -48,7 +49,8 @@ void ApplicationShell::ShowSuspectAngle(int angle, double tau, double criticalVa
   // Numbers in the C locale's form whatever the operator's, as every text of the window.
   window_.MarkSuspectAngle(
       AngleInput(angle),
-      QStringLiteral("B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
+      QCoreApplication::translate("Window",
+                                  "B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
           .arg(QString::number(angle), FixedNumber(tau, 2), FixedNumber(criticalValue, 3)));
 }
 
@@ -61,7 +63,7 @@ void ApplicationShell::Compute() {
   const Form1::Shown before = window_.Showing();
   window_.BeginRun();
   emit runStarted();
-  std::optional<RunRecord> ended;
+  std::optional<EndedRun> ended;
   try {
     ended = RunComputation(*this);
   } catch (const RunAbandoned&) {
@@ -70,7 +72,7 @@ void ApplicationShell::Compute() {
     emit runAbandoned();
     return;
   }
-  const RunRecord& record = *ended;
+  const EndedRun& record = *ended;
   // A complete run whose tau test names an angle shows which one to look at first.
   if (const auto& diagnostics = record.report.diagnostics; diagnostics && diagnostics->test) {
     if (const auto suspect = diagnostics->test->suspect) {

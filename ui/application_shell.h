@@ -6,8 +6,8 @@
 #include <QObject>
 #include <memory>
 
+#include "ended_run.h"
 #include "form1.h"
-#include "run_record.h"
 #include "run_screen.h"
 
 namespace velmora::ui {
@@ -42,7 +42,7 @@ class ApplicationShell : public QObject, private RunScreen {
   // A run has begun; its prompts follow.
   void runStarted();
   // A run has ended, completed or stopped by a failure, with what it confirmed and computed.
-  void runEnded(const velmora::ui::RunRecord& record);
+  void runEnded(const velmora::ui::EndedRun& record);
   // The operator abandoned the run at a prompt: the window shows again what it showed before.
   void runAbandoned();
 

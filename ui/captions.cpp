@@ -1,13 +1,18 @@
 #include "captions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velmora::ui {
 
+QString LayoutCaption(const Control& control) {
+  return QCoreApplication::translate("Layout", control.caption);
+}
+
 namespace {
 
 QString Collapsed(const Control& control) {
-  return QString::fromUtf8(control.caption).simplified();
+  return LayoutCaption(control).simplified();
 }
 
 }  // namespace

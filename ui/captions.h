@@ -8,6 +8,9 @@
 
 namespace velmora::ui {
 
+// A control's caption as the window shows it, in the operator's language, blanks kept.
+QString LayoutCaption(const Control& control);
+
 // A label's caption, blanks collapsed ("（起始座标）", "由A点推算待定点的座标").
 QString CaptionOf(Caption caption);
 

@@ -1,6 +1,6 @@
 #include "computation_sheet.h"
 
-#include <QRegularExpression>
+#include <QCoreApplication>
 
 #include "angle_conversion.h"
 #include "captions.h"
@@ -14,11 +14,20 @@ namespace velmora::ui {
 
 namespace {
 
-const QString kSeconds = QStringLiteral("秒");
-const QString kMillimetres = QStringLiteral("毫米");
-const QString kMetres = QStringLiteral("米");
+// The sheet's words that recur, looked up when used: the translations are installed after start.
+QString Seconds() {
+  return QCoreApplication::translate("Sheet", "秒");
+}
+QString Millimetres() {
+  return QCoreApplication::translate("Sheet", "毫米");
+}
+QString Metres() {
+  return QCoreApplication::translate("Sheet", "米");
+}
+QString Stopped() {
+  return QCoreApplication::translate("Sheet", "计算中止");
+}
 const QString kPacked = QStringLiteral("D.MMSS");
-const QString kStopped = QStringLiteral("计算中止");
 
 // Packed D.MMSS with the seconds to `decimals`: 42.174498 is 42 degrees 17' 44.98".
 QString PackedAngle(double degrees, int decimals = 2) {
@@ -32,7 +41,7 @@ SheetLine NumberLine(const QString& caption, const QString& value, const QString
 }
 
 // The shown quantities of a group that the run formed, each as the window writes it.
-QList<SheetLine> ShownLines(const RunRecord& record, SheetGroup group) {
+QList<SheetLine> ShownLines(const EndedRun& record, SheetGroup group) {
   QList<SheetLine> lines;
   for (const QuantityRow& row : QuantityRows()) {
     if (row.group != group) continue;
@@ -59,10 +68,15 @@ QString AngleCaption(int k) {
   return CaptionOf(AngleInput(k + 1));
 }
 
-SheetSection Heading(const RunRecord& record) {
+SheetSection Heading(const EndedRun& record) {
   return {{},
           SheetLayout::Heading,
-          {{QStringLiteral("程序"), ProgramTitle(), {}, {}, {}, SheetShows::CopyOnly},
+          {{QCoreApplication::translate("Sheet", "程序"),
+            ProgramTitle(),
+            {},
+            {},
+            {},
+            SheetShows::CopyOnly},
            {CaptionOf(Input::PointName),
             record.pointName,
             {},
@@ -70,16 +84,16 @@ SheetSection Heading(const RunRecord& record) {
             {},
             SheetShows::Everywhere,
             IsPlainNumber(record.pointName)},
-           {QStringLiteral("计算时间"),
+           {QCoreApplication::translate("Sheet", "计算时间"),
             record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
             {}}}};
 }
 
-SheetSection KnownPoints(const RunRecord& record) {
+SheetSection KnownPoints(const EndedRun& record) {
   SheetSection section{CaptionOf(Caption::KnownPoints), SheetLayout::Pairs};
   for (int k = 0; k < kCoordinateCount; ++k) {
     const QString typed = QString::fromStdString(record.report.known.*kCoordinateTexts[k]);
-    SheetLine line{CaptionOf(InputOf(static_cast<Coordinate>(k))), typed, kMetres};
+    SheetLine line{CaptionOf(InputOf(static_cast<Coordinate>(k))), typed, Metres()};
     line.number = IsPlainNumber(typed);
     section.lines << line;
   }
@@ -87,33 +101,41 @@ SheetSection KnownPoints(const RunRecord& record) {
 }
 
 // The tau test in words under the angle table, and its verdict for the copy.
-void AddTauTest(const RunRecord& record, SheetSection& section) {
+void AddTauTest(const EndedRun& record, SheetSection& section) {
   const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
   const TauTest* test = d && d->test ? &*d->test : nullptr;
-  QString verdict = QStringLiteral("未作");
+  QString verdict = QCoreApplication::translate("Sheet", "未作");
   QString note;
   if (test == nullptr) {
     const QString reason =
-        !d               ? kStopped
-        : !d->redundancy ? QStringLiteral("条件方程线性相关，多余观测分量无定义")
-                         : QStringLiteral("单位权测角中误差 mb 小于 %1 秒，改正数只是计算的舍入")
-                               .arg(FixedNumber(kLeastTestedMb, 3));
-    note = QStringLiteral("τ 检验：未作（%1）").arg(reason);
+        !d ? Stopped()
+        : !d->redundancy
+            ? QCoreApplication::translate("Sheet", "条件方程线性相关，多余观测分量无定义")
+            : QCoreApplication::translate("Sheet",
+                                          "单位权测角中误差 mb 小于 %1 秒，改正数只是计算的舍入")
+                  .arg(FixedNumber(kLeastTestedMb, 3));
+    note = QCoreApplication::translate("Sheet", "τ 检验：未作（%1）").arg(reason);
   } else {
     const QString largest = AngleCaption(test->largest - 1);
-    verdict = test->suspect ? AngleCaption(*test->suspect - 1) : QStringLiteral("无");
-    note = QStringLiteral(
+    verdict = test->suspect ? AngleCaption(*test->suspect - 1)
+                            : QCoreApplication::translate("Sheet", "无");
+    note = QCoreApplication::translate(
+               "Sheet",
                "τ 检验（Pope，八个角一并检验，α0 = 5 %）：临界值 τc = %1，最大 τ = %2（%3）：%4")
                .arg(FixedNumber(kTauCritical, 3), FixedNumber(test->tau[test->largest], 2), largest,
-                    test->suspect ? verdict + QStringLiteral(" 可疑，宜重测")
-                                  : QStringLiteral("无可疑观测"));
+                    test->suspect ? verdict + QCoreApplication::translate("Sheet", " 可疑，宜重测")
+                                  : QCoreApplication::translate("Sheet", "无可疑观测"));
   }
-  section.lines << SheetLine{QStringLiteral("τ 检验"), verdict, {}, {}, {}, SheetShows::CopyOnly};
+  section.lines << SheetLine{
+      QCoreApplication::translate("Sheet", "τ 检验"), verdict, {}, {}, {}, SheetShows::CopyOnly};
   section.notes << note;
 }
 
-SheetSection Angles(const RunRecord& record) {
-  SheetSection section{CaptionOf(Caption::Angles), SheetLayout::Table, {}, QStringLiteral("角")};
+SheetSection Angles(const EndedRun& record) {
+  SheetSection section{CaptionOf(Caption::Angles),
+                       SheetLayout::Table,
+                       {},
+                       QCoreApplication::translate("Sheet", "角")};
   const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
   for (int k = 0; k < static_cast<int>(record.report.angles.size()); ++k) {
     const AngleReport& angle = record.report.angles[static_cast<std::size_t>(k)];
@@ -127,37 +149,45 @@ SheetSection Angles(const RunRecord& record) {
       cell.number = number;
       section.lines << cell;
     };
-    section.lines << SheetLine{{},  QString::fromUtf8(g.vertex), {},
-                               row, QStringLiteral("顶点"),      SheetShows::PageOnly}
+    section.lines << SheetLine{{},
+                               QString::fromUtf8(g.vertex),
+                               {},
+                               row,
+                               QCoreApplication::translate("Sheet", "顶点"),
+                               SheetShows::PageOnly}
                   << SheetLine{{},
                                QStringLiteral("%1 → %2").arg(QString::fromUtf8(g.from),
                                                              QString::fromUtf8(g.to)),
                                {},
                                row,
-                               QStringLiteral("方向（顺时针）"),
+                               QCoreApplication::translate("Sheet", "方向（顺时针）"),
                                SheetShows::PageOnly};
     const QString observed = QString::fromStdString(angle.observed);
-    line(QStringLiteral("观测值"), observed, kPacked, {}, IsPlainNumber(observed));
+    line(QCoreApplication::translate("Sheet", "观测值"), observed, kPacked, {},
+         IsPlainNumber(observed));
     if (angle.firstCorrection) {
-      line(QStringLiteral("第一组改正数"), FixedNumber(*angle.firstCorrection, 2), kSeconds);
+      line(QCoreApplication::translate("Sheet", "第一组改正数"),
+           FixedNumber(*angle.firstCorrection, 2), Seconds());
     }
     if (angle.secondCorrection) {
-      line(QStringLiteral("第二组改正数"), FixedNumber(*angle.secondCorrection, 2), kSeconds);
+      line(QCoreApplication::translate("Sheet", "第二组改正数"),
+           FixedNumber(*angle.secondCorrection, 2), Seconds());
     }
-    if (angle.adjusted) line(QStringLiteral("平差值"), PackedAngle(*angle.adjusted), kPacked);
+    if (angle.adjusted)
+      line(QCoreApplication::translate("Sheet", "平差值"), PackedAngle(*angle.adjusted), kPacked);
     if (d && d->redundancy) {
-      line(QStringLiteral("多余观测分量"), FixedNumber((*d->redundancy)[k + 1], 3), {},
-           QStringLiteral("r"));
+      line(QCoreApplication::translate("Sheet", "多余观测分量"),
+           FixedNumber((*d->redundancy)[k + 1], 3), {}, QStringLiteral("r"));
     }
     if (d && d->test) {
-      line(QStringLiteral("标准化残差"), FixedNumber(d->test->tau[k + 1], 2), {},
-           QStringLiteral("τ"));
+      line(QCoreApplication::translate("Sheet", "标准化残差"), FixedNumber(d->test->tau[k + 1], 2),
+           {}, QStringLiteral("τ"));
       const bool suspect = d->test->suspect == k + 1;
       section.lines << SheetLine{{},
-                                 suspect ? QStringLiteral("可疑") : QString(),
+                                 suspect ? QCoreApplication::translate("Sheet", "可疑") : QString(),
                                  {},
                                  row,
-                                 QStringLiteral("检验"),
+                                 QCoreApplication::translate("Sheet", "检验"),
                                  SheetShows::PageOnly};
     }
   }
@@ -165,21 +195,26 @@ SheetSection Angles(const RunRecord& record) {
   return section;
 }
 
-SheetSection Shown(const RunRecord& record, Caption title, SheetGroup group) {
+SheetSection Shown(const EndedRun& record, Caption title, SheetGroup group) {
   return {CaptionOf(title), SheetLayout::Pairs, ShownLines(record, group)};
 }
 
-SheetSection Sides(const RunRecord& record) {
-  SheetSection section{
-      QStringLiteral("（边长与方位角）"), SheetLayout::Table, {}, QStringLiteral("边")};
+SheetSection Sides(const EndedRun& record) {
+  SheetSection section{QCoreApplication::translate("Sheet", "（边长与方位角）"),
+                       SheetLayout::Table,
+                       {},
+                       QCoreApplication::translate("Sheet", "边")};
   const auto add = [&section](const QString& name, const QString& row, const LineReport& line) {
-    section.lines << NumberLine(QStringLiteral("边长 ") + name, FixedNumber(line.length, 3),
-                                kMetres, row, QStringLiteral("边长"))
-                  << NumberLine(QStringLiteral("方位角 ") + name, PackedAngle(line.azimuth),
-                                kPacked, row, QStringLiteral("方位角"));
+    section.lines << NumberLine(QCoreApplication::translate("Sheet", "边长 ") + name,
+                                FixedNumber(line.length, 3), Metres(), row,
+                                QCoreApplication::translate("Sheet", "边长"))
+                  << NumberLine(QCoreApplication::translate("Sheet", "方位角 ") + name,
+                                PackedAngle(line.azimuth), kPacked, row,
+                                QCoreApplication::translate("Sheet", "方位角"));
   };
   const auto known = [](const char* name, Caption label) {
-    return QString::fromUtf8(name) + QStringLiteral("（已知） ") + CaptionOf(label);
+    return QString::fromUtf8(name) + QCoreApplication::translate("Sheet", "（已知） ") +
+           CaptionOf(label);
   };
   if (const auto& s = record.report.knownSides) {
     add(QStringLiteral("AB"), known("AB", Caption::SideAB), s->AB);
@@ -195,7 +230,7 @@ SheetSection Sides(const RunRecord& record) {
 }
 
 // P from A, from B and from C: a row each, Xp and Yp as the window shows them.
-SheetSection NewPoint(const RunRecord& record) {
+SheetSection NewPoint(const EndedRun& record) {
   SheetSection section{CaptionOf(Caption::Results), SheetLayout::Table};
   const std::pair<Caption, SheetGroup> from[] = {{Caption::FromA, SheetGroup::FromA},
                                                  {Caption::FromB, SheetGroup::FromB},
@@ -206,7 +241,7 @@ SheetSection NewPoint(const RunRecord& record) {
     for (qsizetype k = 0; k < xy.size(); ++k) {
       xy[k].row = CaptionOf(label);
       xy[k].column = columns[k];
-      xy[k].unit = kMetres;  // the window shows P's coordinates bare; the sheet names the unit
+      xy[k].unit = Metres();  // the window shows P's coordinates bare; the sheet names the unit
     }
     section.lines << xy;
   }
@@ -214,21 +249,26 @@ SheetSection NewPoint(const RunRecord& record) {
 }
 
 SheetSection Ellipse(const PointEllipse& e) {
-  return {QStringLiteral("（点位误差椭圆）"),
+  return {QCoreApplication::translate("Sheet", "（点位误差椭圆）"),
           SheetLayout::Pairs,
-          {NumberLine(QStringLiteral("纵座标中误差 mx"), FixedNumber(e.mx, 2), kMillimetres),
-           NumberLine(QStringLiteral("横座标中误差 my"), FixedNumber(e.my, 2), kMillimetres),
-           NumberLine(QStringLiteral("误差椭圆长半轴 a"), FixedNumber(e.a, 2), kMillimetres),
-           NumberLine(QStringLiteral("误差椭圆短半轴 b"), FixedNumber(e.b, 2), kMillimetres),
-           NumberLine(QStringLiteral("长半轴方位角 φ"), PackedAngle(e.bearing, 0), kPacked)}};
+          {NumberLine(QCoreApplication::translate("Sheet", "纵座标中误差 mx"), FixedNumber(e.mx, 2),
+                      Millimetres()),
+           NumberLine(QCoreApplication::translate("Sheet", "横座标中误差 my"), FixedNumber(e.my, 2),
+                      Millimetres()),
+           NumberLine(QCoreApplication::translate("Sheet", "误差椭圆长半轴 a"), FixedNumber(e.a, 2),
+                      Millimetres()),
+           NumberLine(QCoreApplication::translate("Sheet", "误差椭圆短半轴 b"), FixedNumber(e.b, 2),
+                      Millimetres()),
+           NumberLine(QCoreApplication::translate("Sheet", "长半轴方位角 φ"),
+                      PackedAngle(e.bearing, 0), kPacked)}};
 }
 
-SheetSection Ending(const RunRecord& record) {
+SheetSection Ending(const EndedRun& record) {
   if (record.failed()) {
     const QStringList message = FailureMessageLines(*record.report.failure);
-    return {kStopped,
+    return {Stopped(),
             SheetLayout::Notes,
-            {{kStopped, message.join(u' '), {}, {}, {}, SheetShows::CopyOnly}},
+            {{Stopped(), message.join(u' '), {}, {}, {}, SheetShows::CopyOnly}},
             {},
             message};
   }
@@ -236,34 +276,16 @@ SheetSection Ending(const RunRecord& record) {
           SheetLayout::Notes,
           {},
           {},
-          {QStringLiteral("计算：＿＿＿＿＿＿　　检查：＿＿＿＿＿＿　　日期：＿＿＿＿＿＿")}};
-}
-
-QString HtmlCell(const QString& text, bool number = false) {
-  return QStringLiteral("<td align=\"%1\">%2</td>")
-      .arg(QLatin1String(number ? "right" : "left"), text.toHtmlEscaped());
+          {QCoreApplication::translate(
+              "Sheet", "计算：＿＿＿＿＿＿　　检查：＿＿＿＿＿＿　　日期：＿＿＿＿＿＿")}};
 }
 
 }  // namespace
 
-QString ProgramTitle() {
-  return QStringLiteral("Velmora " VELMORA_VERSION);
-}
-
-QString FixedNumber(double x, int decimals) {
-  // Adding zero turns a rounded -0 into 0.
-  return QString::number(RoundHalfEven(x, decimals) + 0.0, 'f', decimals);
-}
-
-bool IsPlainNumber(const QString& typed) {
-  static const QRegularExpression number(
-      QStringLiteral("^(-?[0-9]+(\\.[0-9]+)?(E[-+][0-9]+)?|1/[0-9]+)$"));
-  return number.match(typed).hasMatch();
-}
-
-Sheet BuildSheet(const RunRecord& record) {
-  Sheet sheet{ProgramTitle() + QStringLiteral("　计算表") +
-                  (record.failed() ? QStringLiteral("（%1）").arg(kStopped) : QString()),
+Sheet BuildSheet(const EndedRun& record) {
+  Sheet sheet{ProgramTitle() + QCoreApplication::translate("Sheet", "　计算表") +
+                  (record.failed() ? QCoreApplication::translate("Sheet", "（%1）").arg(Stopped())
+                                   : QString()),
               {}};
   const RunReport& report = record.report;
   const SheetSection all[] = {
@@ -292,14 +314,7 @@ Sheet BuildSheet(const RunRecord& record) {
   return sheet;
 }
 
-QString WithoutControlCharacters(QString text) {
-  for (QChar& c : text) {
-    if (c.category() == QChar::Other_Control) c = u' ';
-  }
-  return text;
-}
-
-QList<SheetLine> SheetLines(const RunRecord& record) {
+QList<SheetLine> SheetLines(const EndedRun& record) {
   QList<SheetLine> lines;
   for (const SheetSection& section : BuildSheet(record).sections) {
     for (const SheetLine& line : section.lines) {
@@ -307,25 +322,6 @@ QList<SheetLine> SheetLines(const RunRecord& record) {
     }
   }
   return lines;
-}
-
-QString SheetTabSeparated(const RunRecord& record) {
-  QString text;
-  for (const SheetLine& line : SheetLines(record)) {
-    text += line.caption + u'\t' + line.value + u'\t' + line.unit + u'\n';
-  }
-  return text;
-}
-
-QString SheetHtmlTable(const RunRecord& record) {
-  QString rows;
-  for (const SheetLine& line : SheetLines(record)) {
-    rows += QStringLiteral("<tr>") + HtmlCell(line.caption) + HtmlCell(line.value, line.number) +
-            HtmlCell(line.unit) + QStringLiteral("</tr>");
-  }
-  return QStringLiteral(
-             "<html><head><meta charset=\"utf-8\"></head><body><table>%1</table></body></html>")
-      .arg(rows);
 }
 
 }  // namespace velmora::ui

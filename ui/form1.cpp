@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,7 +37,7 @@ QRect ToPixels(const Control& control) {
 }
 
 QWidget* MakeLabel(QWidget* window, const Control& control) {
-  auto* label = new CaptionLabel(QString::fromUtf8(control.caption), window);
+  auto* label = new CaptionLabel(LayoutCaption(control), window);
   // Left and top, wrapped inside the box; no fill, so the window's green shows. The black of the
   // text comes from the window's palette.
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -52,7 +53,7 @@ QWidget* MakeField(QWidget* window, const Control& control) {
 }
 
 QWidget* MakeButton(QWidget* window, const Control& control) {
-  auto* button = new QPushButton(QString::fromUtf8(control.caption), window);
+  auto* button = new QPushButton(LayoutCaption(control), window);
   // Not a default button: Enter in a field starts nothing.
   button->setAutoDefault(false);
   button->setDefault(false);
@@ -64,7 +65,7 @@ QWidget* MakeButton(QWidget* window, const Control& control) {
                      "QPushButton:focus { border-color: white black black white; }"
                      "QPushButton:pressed { border-color: gray white white gray; }")
           .arg(ToColor(kButtonBackground).name()));
-  button->setAccessibleName(QString::fromUtf8(control.caption));
+  button->setAccessibleName(LayoutCaption(control));
   return button;
 }
 
@@ -185,22 +186,22 @@ void Form1::BuildMenuBar() {
   menuBar_->setPalette(palette);
   menuBar_->setAutoFillBackground(true);
 
-  fileMenu_ = menuBar_->addMenu(QStringLiteral("文件(&F)"));
+  fileMenu_ = menuBar_->addMenu(QCoreApplication::translate("Window", "文件(&F)"));
   fileMenu_->setObjectName(QStringLiteral("fileMenu"));
-  compute_ = fileMenu_->addAction(QStringLiteral("计算"));
+  compute_ = fileMenu_->addAction(QCoreApplication::translate("Window", "计算"));
   compute_->setObjectName(QStringLiteral("computeAction"));
   connect(compute_, &QAction::triggered, this, &Form1::computeRequested);
   fileMenu_->addSeparator();
   endSeparator_ = fileMenu_->addSeparator();
-  end_ = fileMenu_->addAction(QStringLiteral("结束"));
+  end_ = fileMenu_->addAction(QCoreApplication::translate("Window", "结束"));
   end_->setObjectName(QStringLiteral("endAction"));
   end_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
   end_->setShortcutContext(Qt::WindowShortcut);
   connect(end_, &QAction::triggered, this, &Form1::endRequested);
 
-  QMenu* help = menuBar_->addMenu(QStringLiteral("帮助(&H)"));
+  QMenu* help = menuBar_->addMenu(QCoreApplication::translate("Window", "帮助(&H)"));
   help->setObjectName(QStringLiteral("helpMenu"));
-  about_ = help->addAction(QStringLiteral("关于 Velmora"));
+  about_ = help->addAction(QCoreApplication::translate("Window", "关于 Velmora"));
   about_->setObjectName(QStringLiteral("aboutAction"));
   connect(about_, &QAction::triggered, this, &Form1::aboutRequested);
 }
@@ -295,7 +296,6 @@ void Form1::ClearSuspectMark() {
 
 void Form1::ShowMarks(int index) {
   QLineEdit* field = fields_[index];
-  const QString name = field->objectName();
   const bool notFromThisRun = marked_.test(index);
   const bool suspect = suspect_ && FieldIndex(*suspect_) == index;
   // Only colours change: nothing in the layout moves. The grey is the text's, the suspect's mark
@@ -306,7 +306,8 @@ void Form1::ShowMarks(int index) {
   field->setPalette(palette);
   QStringList said;
   if (suspect) said << suspectDescription_;
-  if (notFromThisRun) said << tr("上次计算中止，此处不是它的结果，是更早的内容");
+  if (notFromThisRun)
+    said << QCoreApplication::translate("Window", "上次计算中止，此处不是它的结果，是更早的内容");
   // What the mark means, in words, for the eye and for a screen reader, after the field's caption.
   field->setToolTip(said.join(u'；'));
   const QString caption = field->accessibleName();

@@ -1,5 +1,7 @@
 #include "prompt_protocol.h"
 
+#include <QCoreApplication>
+
 #include "numbers.h"
 #include "run_screen.h"
 
@@ -8,8 +10,10 @@ namespace velmora::ui {
 namespace {
 
 // The confirmation prompts are "已输入的" or "这次输入的", what was entered, then this.
-const QString kConfirmationTail =
-    QStringLiteral(" 是否正确?  输入正确按 Enter 键或 OK 键,  输入错误按 0 (即位: 0 )");
+QString ConfirmationTail() {
+  return QCoreApplication::translate(
+      "Prompts", " 是否正确?  输入正确按 Enter 键或 OK 键,  输入错误按 0 (即位: 0 )");
+}
 
 const QString kBlank = QStringLiteral(" ");
 
@@ -22,26 +26,36 @@ struct CoordinateRow {
 
 // In the order of Coordinate.
 const CoordinateRow kCoordinates[] = {
-    {"请输入左侧已知点 A 的纵座标 Xa:", "左侧已知点 A 的纵座标 Xa",
-     "输入左侧已知点 A 正确的纵座标 Xa:", true},
-    {"请输入左侧已知点 A 的横座标 Ya:", "左侧已知点 A 的横座标 Ya",
-     "输入左侧已知点 A 正确的横座标 Ya:", false},
-    {"请输入中间已知点 B 的纵座标 Xb:", "中间已知点 B 的纵座标 Xb",
-     "输入中间已知点 B 正确的纵座标 Xb:", false},
-    {"请输入中间已知点 B 的横座标 Yb:", "中间已知点 B 的横座标 Yb",
-     "输入中间已知点 B 正确的横座标 Yb:", false},
-    {"请输入右侧已知点 C 的纵座标 Xc:", "右侧已知点 C 的纵座标 Xc",
-     "输入右侧已知点 C 正确的纵座标 Xc:", true},
-    {"请输入右侧已知点 C 的横座标 Yc:", "右侧已知点 C 的横座标 Yc",
-     "输入右侧已知点 C 正确的横座标 Yc:", false},
+    {QT_TRANSLATE_NOOP("Prompts", "请输入左侧已知点 A 的纵座标 Xa:"),
+     QT_TRANSLATE_NOOP("Prompts", "左侧已知点 A 的纵座标 Xa"),
+     QT_TRANSLATE_NOOP("Prompts", "输入左侧已知点 A 正确的纵座标 Xa:"), true},
+    {QT_TRANSLATE_NOOP("Prompts", "请输入左侧已知点 A 的横座标 Ya:"),
+     QT_TRANSLATE_NOOP("Prompts", "左侧已知点 A 的横座标 Ya"),
+     QT_TRANSLATE_NOOP("Prompts", "输入左侧已知点 A 正确的横座标 Ya:"), false},
+    {QT_TRANSLATE_NOOP("Prompts", "请输入中间已知点 B 的纵座标 Xb:"),
+     QT_TRANSLATE_NOOP("Prompts", "中间已知点 B 的纵座标 Xb"),
+     QT_TRANSLATE_NOOP("Prompts", "输入中间已知点 B 正确的纵座标 Xb:"), false},
+    {QT_TRANSLATE_NOOP("Prompts", "请输入中间已知点 B 的横座标 Yb:"),
+     QT_TRANSLATE_NOOP("Prompts", "中间已知点 B 的横座标 Yb"),
+     QT_TRANSLATE_NOOP("Prompts", "输入中间已知点 B 正确的横座标 Yb:"), false},
+    {QT_TRANSLATE_NOOP("Prompts", "请输入右侧已知点 C 的纵座标 Xc:"),
+     QT_TRANSLATE_NOOP("Prompts", "右侧已知点 C 的纵座标 Xc"),
+     QT_TRANSLATE_NOOP("Prompts", "输入右侧已知点 C 正确的纵座标 Xc:"), true},
+    {QT_TRANSLATE_NOOP("Prompts", "请输入右侧已知点 C 的横座标 Yc:"),
+     QT_TRANSLATE_NOOP("Prompts", "右侧已知点 C 的横座标 Yc"),
+     QT_TRANSLATE_NOOP("Prompts", "输入右侧已知点 C 正确的横座标 Yc:"), false},
 };
 
 ConfirmedInput MakeInput(const QString& first, const QString& subject, const QString& correction,
                          Input input, const QString& prefix, bool echoBefore) {
-  return ConfirmedInput{first,      QStringLiteral("已输入的") + subject + kConfirmationTail,
-                        correction, QStringLiteral("这次输入的") + subject + kConfirmationTail,
-                        input,      prefix,
-                        echoBefore};
+  return ConfirmedInput{
+      first,
+      QCoreApplication::translate("Prompts", "已输入的") + subject + ConfirmationTail(),
+      correction,
+      QCoreApplication::translate("Prompts", "这次输入的") + subject + ConfirmationTail(),
+      input,
+      prefix,
+      echoBefore};
 }
 
 }  // namespace
@@ -49,13 +63,14 @@ ConfirmedInput MakeInput(const QString& first, const QString& subject, const QSt
 ConfirmedInput Confirmed(Input input) {
   if (IsAngle(input)) {
     // The prompts say "B(i)" literally; the field being echoed shows which angle is asked.
-    return MakeInput(
-        QStringLiteral("请按编号依次输入观测角的数值 B(i):"), QStringLiteral("观测角的数值 B(i)"),
-        QStringLiteral("输入观测角 B(i) 正确的数值:"), input, QStringLiteral("  "), true);
+    return MakeInput(QCoreApplication::translate("Prompts", "请按编号依次输入观测角的数值 B(i):"),
+                     QCoreApplication::translate("Prompts", "观测角的数值 B(i)"),
+                     QCoreApplication::translate("Prompts", "输入观测角 B(i) 正确的数值:"), input,
+                     QStringLiteral("  "), true);
   }
   const CoordinateRow& row = kCoordinates[static_cast<std::size_t>(input)];
-  return MakeInput(QString::fromUtf8(row.first), QString::fromUtf8(row.subject),
-                   QString::fromUtf8(row.correction), input, kBlank,
+  const auto tr = [](const char* text) { return QCoreApplication::translate("Prompts", text); };
+  return MakeInput(tr(row.first), tr(row.subject), tr(row.correction), input, kBlank,
                    row.echoBeforeSecondConfirmation);
 }
 
@@ -84,8 +99,12 @@ QString PromptConfirmed(RunScreen& screen, const ConfirmedInput& input) {
   return value;
 }
 
+QString PointNamePrompt() {
+  return QCoreApplication::translate("Prompts", "请输入待定点的点名:");
+}
+
 QString AskPointName(RunScreen& screen) {
-  const QString name = screen.AskInput(kPointNamePrompt, Input::PointName, std::nullopt);
+  const QString name = screen.AskInput(PointNamePrompt(), Input::PointName, std::nullopt);
   screen.SetField(Input::PointName, QStringLiteral("   ") + name);
   return name;
 }

@@ -27,7 +27,8 @@ struct ConfirmedInput {
 // A known coordinate, or an angle B(i); not the point name, which is asked unconfirmed.
 ConfirmedInput Confirmed(Input input);
 
-inline const QString kPointNamePrompt = QStringLiteral("请输入待定点的点名:");
+// Asks the name of the new point.
+QString PointNamePrompt();
 
 // True when a confirmation reply, as read (ReadAnswer), rejects the value: it reads as the number
 // zero ("0", "0.0", " 0 ", "-0"). Any other reply, the empty one and words included, accepts.

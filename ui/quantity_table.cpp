@@ -1,5 +1,6 @@
 #include "quantity_table.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "captions.h"
@@ -9,7 +10,7 @@ namespace velmora::ui {
 namespace {
 
 // The coordinates of P, six fields under two captions each, are named together.
-constexpr const char* kNewPoint = "待定点座标";
+constexpr const char* kNewPoint = QT_TRANSLATE_NOOP("Failure", "待定点座标");
 
 constexpr QuantityRow kRows[] = {
     {Quantity::W1, SheetGroup::FirstGroup},
@@ -56,7 +57,8 @@ std::span<const QuantityRow> QuantityRows() {
 
 QString FailurePlaceOf(Quantity quantity) {
   const QuantityRow& row = RowOf(quantity);
-  return row.failurePlace ? QString::fromUtf8(row.failurePlace) : CaptionOf(quantity);
+  return row.failurePlace ? QCoreApplication::translate("Failure", row.failurePlace)
+                          : CaptionOf(quantity);
 }
 
 }  // namespace velmora::ui

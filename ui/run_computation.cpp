@@ -1,13 +1,13 @@
-// Compute and End.
+#include "run_computation.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 #include <utility>
 
-#include "commands.h"
+#include "ended_run.h"
 #include "failure_message.h"
 #include "prompt_protocol.h"
 #include "run.h"
-#include "run_record.h"
 #include "run_screen.h"
 #include "shown_text.h"
 
@@ -29,7 +29,7 @@ void WriteResults(RunScreen& screen, const ShownValues& values) {
 
 }  // namespace
 
-RunRecord RunComputation(RunScreen& screen) {
+EndedRun RunComputation(RunScreen& screen) {
   AdjustmentWork work{};
   for (int k = 0; k < kCoordinateCount; ++k) {
     const Input input = InputOf(static_cast<Coordinate>(k));
@@ -42,17 +42,15 @@ RunRecord RunComputation(RunScreen& screen) {
     // Converted right away: a bad angle stops the run before the next one is asked.
     if (const auto failure = EnterAngle(work, i, report)) {
       screen.FinishPrompting();
-      const QString message = FailureMessage(*failure);
-      screen.ShowFailure(message);
-      return MakeRunRecord(std::move(report), pointName, message);
+      screen.ShowFailure(FailureMessage(*failure));
+      return MakeEndedRun(std::move(report), pointName);
     }
   }
   screen.FinishPrompting();
   const auto failure = ComputeResults(work, report);
   WriteResults(screen, report.values);
-  const QString message = failure ? FailureMessage(*failure) : QString();
-  if (failure) screen.ShowFailure(message);
-  return MakeRunRecord(std::move(report), pointName, message);
+  if (failure) screen.ShowFailure(FailureMessage(*failure));
+  return MakeEndedRun(std::move(report), pointName);
 }
 
 void EndProgram(QWidget& window) {

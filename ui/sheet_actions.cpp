@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,8 +20,10 @@
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 
-#include "computation_sheet.h"
+#include "sheet_copy.h"
 #include "sheet_face.h"
+#include "sheet_page.h"
+#include "sheet_text.h"
 
 namespace velmora::ui {
 
@@ -67,7 +70,7 @@ QString SafeName(const QString& pointName, qsizetype bytes) {
   static const QRegularExpression edges(QStringLiteral("^[ .]+|[ .]+$"));
   QString name = FileNameCharacters(pointName).replace(edges, QString());
   name = CutToBytes(name, bytes).replace(edges, QString());
-  if (name.isEmpty()) return QStringLiteral("计算表");
+  if (name.isEmpty()) return QCoreApplication::translate("Sheet", "计算表");
   static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$"),
                                            QRegularExpression::CaseInsensitiveOption);
   if (reserved.match(name).hasMatch()) name.prepend(u'_');
@@ -90,12 +93,12 @@ bool WriteWhole(QSaveFile& file, const QByteArray& bytes) {
 // checks whether the file exists, so the question to replace a file is about the file that will be
 // written; a platform's dialog would check the name as typed and have Qt add ".pdf" after.
 QString AskPdfPath(QWidget* parent, const QString& proposed) {
-  QFileDialog dialog(parent, QStringLiteral("保存计算表"));
+  QFileDialog dialog(parent, QCoreApplication::translate("Sheet", "保存计算表"));
   dialog.setObjectName(QStringLiteral("savePdfDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
+  dialog.setNameFilter(QCoreApplication::translate("Sheet", "PDF 文件 (*.pdf)"));
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   const QFileInfo file(proposed);
   dialog.setDirectory(file.absolutePath());
@@ -105,8 +108,9 @@ QString AskPdfPath(QWidget* parent, const QString& proposed) {
 }
 
 // The title a PDF of the sheet carries, saved or printed to a file.
-QString SheetTitle(const RunRecord& record) {
-  return QStringLiteral("计算表 %1").arg(WithoutControlCharacters(record.pointName));
+QString SheetTitle(const EndedRun& record) {
+  return QCoreApplication::translate("Sheet", "计算表 %1")
+      .arg(WithoutControlCharacters(record.pointName));
 }
 
 }  // namespace
@@ -116,7 +120,7 @@ QString SheetFileName(const QString& pointName, const QDate& date) {
   return SafeName(pointName, kLongestFileName - QFile::encodeName(tail).size()) + tail;
 }
 
-bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error) {
+bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error) {
   // The page is made in memory and written in one piece: a write that fails then reports the file
   // system's own reason (no space left on the device, file too large), which the PDF writer's
   // many small writes through the file's buffer lose to "Unknown error".
@@ -152,13 +156,14 @@ SheetActions::SheetActions(QWidget& window, std::function<void(const QString&)> 
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
-  copy_ = make(QStringLiteral("复制计算结果"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
-               &SheetActions::Copy);
-  print_ = make(QStringLiteral("打印计算表…"), QKeySequence(QStringLiteral("Ctrl+P")),
-                &SheetActions::Print);
-  preview_ = make(QStringLiteral("打印预览…"), QKeySequence(), &SheetActions::Preview);
-  savePdf_ = make(QStringLiteral("保存为 PDF…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                  &SheetActions::SaveAsPdf);
+  copy_ = make(QCoreApplication::translate("Sheet", "复制计算结果"),
+               QKeySequence(QStringLiteral("Ctrl+Shift+C")), &SheetActions::Copy);
+  print_ = make(QCoreApplication::translate("Sheet", "打印计算表…"),
+                QKeySequence(QStringLiteral("Ctrl+P")), &SheetActions::Print);
+  preview_ = make(QCoreApplication::translate("Sheet", "打印预览…"), QKeySequence(),
+                  &SheetActions::Preview);
+  savePdf_ = make(QCoreApplication::translate("Sheet", "保存为 PDF…"),
+                  QKeySequence(QStringLiteral("Ctrl+Shift+S")), &SheetActions::SaveAsPdf);
   menu_ = new QMenu(&window_);
   menu_->addActions({copy_, print_, preview_, savePdf_});
   // Right-click on the green, a caption or the diagram; the fields keep their own menu.
@@ -174,7 +179,7 @@ void SheetActions::RunStarted() {
   SetAvailable(false);
 }
 
-void SheetActions::RunEnded(const RunRecord& record) {
+void SheetActions::RunEnded(const EndedRun& record) {
   record_ = record;
   SetAvailable(true);
 }
@@ -240,8 +245,9 @@ void SheetActions::SaveAsPdf() {
   if (path.isEmpty()) return;
   QString error;
   if (!WriteSheetPdf(*record_, path, &error)) {
-    showMessage_(QStringLiteral("计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")
-                     .arg(QDir::toNativeSeparators(path), error));
+    showMessage_(
+        QCoreApplication::translate("Sheet", "计算表未能保存为 PDF，未写入任何文件。\n\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(path), error));
   }
 }
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "run_record.h"
+#include "ended_run.h"
 
 class QWidget;
 
@@ -27,7 +27,7 @@ QString SheetFileName(const QString& pointName, const QDate& date);
 // Writes the sheet as a one-page A4 PDF: into a temporary file in the same folder, renamed over
 // `path` once complete, so that no partial file is ever left. False with the file system's reason
 // on failure (no space left on the device, file too large, read-only file system).
-bool WriteSheetPdf(const RunRecord& record, const QString& path, QString* error);
+bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error);
 
 class SheetActions : public QObject {
   Q_OBJECT
@@ -38,7 +38,7 @@ class SheetActions : public QObject {
 
   // The runs it follows: unavailable while one is under way, then the sheet of the one that ended.
   void RunStarted();
-  void RunEnded(const RunRecord& record);
+  void RunEnded(const EndedRun& record);
   // A run abandoned at a prompt: the last run's sheet again.
   void RunAbandoned();
 
@@ -48,7 +48,7 @@ class SheetActions : public QObject {
   QAction* savePdf() const { return savePdf_; }
   // The menu that a right-click outside the fields opens.
   QMenu* menu() const { return menu_; }
-  const std::optional<RunRecord>& record() const { return record_; }
+  const std::optional<EndedRun>& record() const { return record_; }
 
   // Where the file dialog asks for the PDF, given the proposed path; the empty text cancels.
   // Tests put a chosen name here.
@@ -70,7 +70,7 @@ class SheetActions : public QObject {
   QAction* preview_;
   QAction* savePdf_;
   QMenu* menu_;
-  std::optional<RunRecord> record_;
+  std::optional<EndedRun> record_;
 };
 
 }  // namespace velmora::ui

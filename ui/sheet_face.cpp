@@ -16,6 +16,7 @@
 
 #include "computation_sheet.h"
 #include "fonts.h"
+#include "sheet_page.h"
 
 namespace velmora::ui {
 
@@ -224,7 +225,7 @@ QByteArray MakeSheetFace(const QString& text, bool bold) {
   return MakeFace(CodePoints(text), bold);
 }
 
-SheetFace::SheetFace(const RunRecord& record) {
+SheetFace::SheetFace(const EndedRun& record) {
   QTextDocument page;
   page.setHtml(SheetHtml(record));
   QList<char32_t> wanted = CodePoints(page.toPlainText());

@@ -12,7 +12,7 @@
 #include <QList>
 #include <QString>
 
-#include "run_record.h"
+#include "ended_run.h"
 
 namespace velmora::ui {
 
@@ -29,7 +29,7 @@ QByteArray MakeSheetFace(const QString& text, bool bold);
 // one, and so does a preview for as long as it shows the sheet.
 class SheetFace {
  public:
-  explicit SheetFace(const RunRecord& record);
+  explicit SheetFace(const EndedRun& record);
   ~SheetFace();
   SheetFace(const SheetFace&) = delete;
   SheetFace& operator=(const SheetFace&) = delete;

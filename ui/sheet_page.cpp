@@ -1,4 +1,5 @@
-// The sheet's page: the sections of BuildSheet set as HTML and painted on one A4 page.
+#include "sheet_page.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -181,7 +182,7 @@ void AlignBaselines(QTextDocument& document, int dpi) {
 }
 
 // The page for a device of `dpi` dots per inch: font sizes in its pixels.
-QString PageHtml(const RunRecord& record, int dpi) {
+QString PageHtml(const EndedRun& record, int dpi) {
   const auto pixels = [dpi](double points) { return qRound(points * dpi / 72); };
   const Sheet sheet = BuildSheet(record);
   QString html = QStringLiteral(
@@ -199,7 +200,7 @@ QString PageHtml(const RunRecord& record, int dpi) {
 
 }  // namespace
 
-QString SheetHtml(const RunRecord& record) {
+QString SheetHtml(const EndedRun& record) {
   return PageHtml(record, 96);
 }
 
@@ -208,7 +209,7 @@ void SetSheetPage(QPagedPaintDevice& device) {
                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
-void PaintSheet(const RunRecord& record, QPagedPaintDevice& device) {
+void PaintSheet(const EndedRun& record, QPagedPaintDevice& device) {
   const SheetFace face(record);  // outlives the painter, which embeds the face as it ends
   SetSheetPage(device);
   const int dpi = device.logicalDpiY();

@@ -1,5 +1,7 @@
 #include "shown_text.h"
 
+#include <QCoreApplication>
+
 namespace velmora::ui {
 
 namespace {
@@ -11,7 +13,7 @@ struct Wording {
   const char* unit;    // after a blank, or nothing
 };
 
-constexpr const char* kSeconds = "秒";
+constexpr const char* kSeconds = QT_TRANSLATE_NOOP("Units", "秒");
 
 // One row per quantity, in the order of Quantity.
 constexpr Wording kWordings[] = {
@@ -20,12 +22,12 @@ constexpr Wording kWordings[] = {
     {Quantity::WFixedA, "  ", "", kSeconds},
     {Quantity::WFixedB, "  ", "", kSeconds},
     {Quantity::WTriangleABC, "  ", "", kSeconds},
-    {Quantity::WPole, "", "", "单位"},
+    {Quantity::WPole, "", "", QT_TRANSLATE_NOOP("Units", "单位")},
     {Quantity::InvPb, "   ", "", ""},
     {Quantity::InvPs, "   ", "", ""},
     {Quantity::Mb, " ", "", kSeconds},
     {Quantity::InvM, " ", "1/", ""},
-    {Quantity::Md, "  ", "", "毫米"},
+    {Quantity::Md, "  ", "", QT_TRANSLATE_NOOP("Units", "毫米")},
     {Quantity::XpFromA, "  ", "", ""},
     {Quantity::YpFromA, "  ", "", ""},
     {Quantity::XpFromB, "  ", "", ""},
@@ -47,7 +49,8 @@ QString BareValueText(Quantity quantity, double value) {
 }
 
 QString UnitText(Quantity quantity) {
-  return QString::fromUtf8(WordingOf(quantity).unit);
+  const char* unit = WordingOf(quantity).unit;
+  return *unit == 0 ? QString() : QCoreApplication::translate("Units", unit);
 }
 
 QString ShownText(Quantity quantity, double value) {

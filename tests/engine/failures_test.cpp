@@ -25,7 +25,7 @@ TEST(RunFailures, StopAtTheFailingStepWithTheTextsFormedBefore) {
     SCOPED_TRACE(c.name);
     ObservedAngles observed;
     for (int i = 1; i <= 8; ++i) observed[i] = c.angles[static_cast<std::size_t>(i - 1)];
-    const RunResult run = RunWhole(c.known, observed);
+    const RunReport run = RunWhole(c.known, observed);
     ASSERT_TRUE(run.failure);
     EXPECT_EQ(run.failure->kind, c.kind);
     EXPECT_EQ(run.failure->step, c.place.step);
@@ -55,7 +55,7 @@ TEST(RunFailures, ExtremeAngleValuesFailAsTheirKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const RunResult run = RunWhole(kKnown, [&] {
+    const RunReport run = RunWhole(kKnown, [&] {
       ObservedAngles observed = worked_example::Observed();
       observed[4] = c.text;
       return observed;
@@ -93,7 +93,7 @@ TEST(RunFailures, OfSeveralBadInputsTheFirstIsNamed) {
     for (const auto& [coordinate, text] : c.bad) {
       known.*kCoordinateTexts[static_cast<std::size_t>(coordinate)] = text;
     }
-    const RunResult run = RunWhole(known, worked_example::Observed());
+    const RunReport run = RunWhole(known, worked_example::Observed());
     ASSERT_TRUE(run.failure);
     EXPECT_EQ(run.failure->kind, c.kind);
     EXPECT_EQ(run.failure->step, RunStep::KnownSides);
@@ -103,7 +103,7 @@ TEST(RunFailures, OfSeveralBadInputsTheFirstIsNamed) {
   ObservedAngles observed = worked_example::Observed();
   observed[6] = "0";
   observed[3] = "abc";
-  const RunResult run = RunWhole(kKnown, observed);
+  const RunReport run = RunWhole(kKnown, observed);
   ASSERT_TRUE(run.failure);
   EXPECT_EQ(run.failure->kind, FailureKind::NotANumber);
   EXPECT_EQ(run.failure->angle, 3);
@@ -126,7 +126,7 @@ TEST(RunFailures, HugeAngleShowsItsClosureBeforeTheOverflow) {
     SCOPED_TRACE(c.w1);
     ObservedAngles observed;
     for (int i = 1; i <= 8; ++i) observed[i] = c.angles[static_cast<std::size_t>(i - 1)];
-    const RunResult run = RunWhole(kKnown, observed);
+    const RunReport run = RunWhole(kKnown, observed);
     ASSERT_EQ(run.values.size(), 1u);
     EXPECT_EQ(StatedNumber(Quantity::W1, run.values[0].value), c.w1);
   }

@@ -100,7 +100,7 @@ BothAdjustments AdjustBoth(const KnownMm& known, const AngleCounts& counts) {
   work = WorkOf(known, counts);
   std::array<double, 8> observed{};
   for (std::size_t i = 0; i < 8; ++i) observed[i] = static_cast<double>(counts[i]) / kPerSecond;
-  const velmora::RunResult run = velmora::RunWhole(work);
+  const velmora::RunReport run = velmora::RunWhole(work);
   EXPECT_FALSE(run.failure.has_value());
 
   // Known points relative to A (exact differences of the millimetre values), so that the

@@ -21,7 +21,7 @@ using worked_example::Work;
 
 TEST(WorkedExample, EveryStatedNumber) {
   AdjustmentWork work = Work();
-  const RunResult run = RunWhole(work);
+  const RunReport run = RunWhole(work);
   ASSERT_FALSE(run.failure);
   const auto& expected = worked_example::kResults;
   ASSERT_EQ(run.values.size(), expected.size());
@@ -83,8 +83,8 @@ TEST(WorkedExample, ReducedPivotsFollowTheOperationOrder) {
 TEST(WholeRun, TwoRunsOnTheSameInputAgreeToTheBit) {
   AdjustmentWork first = Work();
   AdjustmentWork second = Work();
-  const RunResult a = RunWhole(first);
-  const RunResult b = RunWhole(second);
+  const RunReport a = RunWhole(first);
+  const RunReport b = RunWhole(second);
   ASSERT_EQ(a.values.size(), b.values.size());
   for (std::size_t i = 0; i < a.values.size(); ++i) EXPECT_EQ(a.values[i].value, b.values[i].value);
   EXPECT_EQ(first.secondClosure, second.secondClosure);
@@ -126,14 +126,14 @@ TEST(WholeRun, ANewRecordIsZeroEverywhere) {
 // Under a locale that writes a decimal comma the engine must still state the same numbers.
 TEST(WholeRun, TextsDoNotFollowTheProcessLocale) {
   AdjustmentWork plain = Work();
-  const RunResult expected = RunWhole(plain);
+  const RunReport expected = RunWhole(plain);
   const std::string before = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
     GTEST_SKIP() << "de_DE.UTF-8 is not generated on this machine";
   }
   std::locale::global(std::locale("de_DE.UTF-8"));
   AdjustmentWork localised = Work();
-  const RunResult run = RunWhole(localised);
+  const RunReport run = RunWhole(localised);
   std::vector<std::string> stated;
   for (const ShownValue& shown : run.values)
     stated.push_back(StatedNumber(shown.quantity, shown.value));

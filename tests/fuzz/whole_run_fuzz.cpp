@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   velmora::ObservedAngles observed;
   for (int i = 1; i <= 8; ++i) observed[static_cast<std::size_t>(i)] = texts[5 + i];
 
-  const velmora::RunResult run = velmora::RunWhole(known, observed);
+  const velmora::RunReport run = velmora::RunWhole(known, observed);
 
   const std::size_t count = run.values.size();
   Require(count <= velmora::kQuantityCount, "a run shows at most seventeen values", input);

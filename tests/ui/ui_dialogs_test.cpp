@@ -54,7 +54,7 @@ QList<DialogStep> EscapeThroughEverything() {
     steps.append(
         {Confirmed(InputOf(velmora::Coordinate(k - 1))).firstConfirmation, Answer::Escape, {}, {}});
   }
-  steps.append({kPointNamePrompt, Answer::Escape, {}, {}});
+  steps.append({PointNamePrompt(), Answer::Escape, {}, {}});
   steps.append({Confirmed(Input::B1).first, Answer::Escape, {}, {}});
   steps.append({Confirmed(Input::B1).firstConfirmation, Answer::Escape, {}, {}});
   steps.append({QStringLiteral("观测角 B(1)"), Answer::EnterOnMessage, {}, {}});
@@ -94,7 +94,7 @@ class DialogsTest : public QObject {
                     {},
                     {}});
     }
-    steps.append({kPointNamePrompt, Answer::TypeAndEnter, kExamplePointName, {}});
+    steps.append({PointNamePrompt(), Answer::TypeAndEnter, kExamplePointName, {}});
     for (int i = 1; i <= 8; ++i) {
       steps.append(
           {Confirmed(AngleInput(i)).first, Answer::TypeAndEnter, kExampleAngles[i - 1], {}});

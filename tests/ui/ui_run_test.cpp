@@ -45,7 +45,7 @@ FieldTexts EngineResults(const QStringList& coordinates, const QStringList& angl
                              coordinates[4].toStdString(), coordinates[5].toStdString()};
   velmora::ObservedAngles observed;
   for (int i = 1; i <= 8; ++i) observed[i] = angles[i - 1].toStdString();
-  const velmora::RunResult result = velmora::RunWhole(known, observed);
+  const velmora::RunReport result = velmora::RunWhole(known, observed);
   if (failure != nullptr) *failure = result.failure;
   FieldTexts texts;
   for (const velmora::ShownValue& shown : result.values) {

@@ -27,6 +27,8 @@
 #include "form1.h"
 #include "operator_script.h"
 #include "sheet_actions.h"
+#include "sheet_copy.h"
+#include "sheet_page.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;

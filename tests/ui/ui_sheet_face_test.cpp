@@ -15,8 +15,8 @@ namespace {
 
 const QString kFamily = QString::fromLatin1(kSheetFaceFamily);
 
-RunRecord Named(const QString& pointName) {
-  RunRecord record;
+EndedRun Named(const QString& pointName) {
+  EndedRun record;
   record.pointName = pointName;
   return record;
 }

@@ -28,6 +28,8 @@
 #include "operator_script.h"
 #include "packed_angle.h"
 #include "sheet_actions.h"
+#include "sheet_copy.h"
+#include "sheet_page.h"
 
 using namespace velmora::ui;
 using namespace velmora::ui::testing;
@@ -45,7 +47,7 @@ void RunExample(ApplicationShell& shell) {
   QVERIFY(script.messages.isEmpty());
 }
 
-QString PlainSheet(const RunRecord& record) {
+QString PlainSheet(const EndedRun& record) {
   QTextDocument document;
   document.setHtml(SheetHtml(record));
   return document.toPlainText();
@@ -82,7 +84,7 @@ QString WithoutBlanks(QString text) {
 // The sheet's PDF as pdftotext reads it back holds every value and unit of the sheet and the
 // captions that hold the ideographs at risk, as the characters drawn (blanks aside, where a cell
 // wraps), and none of the look-alike radicals.
-void CheckPdfText(const QString& path, const RunRecord& record) {
+void CheckPdfText(const QString& path, const EndedRun& record) {
   const QString info = Run(QStringLiteral("pdfinfo"), {path});
   QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
   QVERIFY(info.contains(QStringLiteral("A4")));
@@ -190,7 +192,7 @@ class SheetTest : public QObject {
     ApplicationShell shell;
     Form1& window = shell.window();
     RunExample(shell);
-    const RunRecord& record = *ActionsOf(window).record();
+    const EndedRun& record = *ActionsOf(window).record();
     QCOMPARE(record.report.angles.size(), 8u);
     const QList<SheetLine> lines = SheetLines(record);
     for (int i = 0; i < 8; ++i) {
@@ -472,7 +474,7 @@ class SheetTest : public QObject {
     PressCompute(window);
     QVERIFY(script.messages.isEmpty());
     SheetActions& actions = ActionsOf(window);
-    const RunRecord& record = *actions.record();
+    const EndedRun& record = *actions.record();
     QTemporaryDir folder;
 
     const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
@@ -527,7 +529,7 @@ class SheetTest : public QObject {
     OperatorScript script(shell, AcceptEach(kExampleCoordinates, kExamplePointName, angles));
     PressCompute(window);
     QVERIFY(script.messages.isEmpty());
-    const RunRecord& record = *ActionsOf(window).record();
+    const EndedRun& record = *ActionsOf(window).record();
     const QString text = SheetTabSeparated(record);
     const QStringList rows = text.split(u'\n', Qt::SkipEmptyParts);
     for (const QString& row : rows) {
@@ -572,7 +574,7 @@ class SheetTest : public QObject {
     ApplicationShell shell;
     Form1& window = shell.window();
     RunExample(shell);
-    const RunRecord& record = *ActionsOf(window).record();
+    const EndedRun& record = *ActionsOf(window).record();
     const QString table = SheetHtmlTable(record);
     QVERIFY(table.contains(QStringLiteral("<meta charset=\"utf-8\">")));
     QVERIFY(table.contains(QStringLiteral(

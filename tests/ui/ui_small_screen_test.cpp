@@ -92,7 +92,7 @@ class SmallScreenTest : public QObject {
                     check(ControlOf(input.input).name)});
     }
     steps.append(
-        {kPointNamePrompt, DialogStep::Answer::TypeAndEnter, kExamplePointName, check("Text22")});
+        {PointNamePrompt(), DialogStep::Answer::TypeAndEnter, kExamplePointName, check("Text22")});
     for (int i = 1; i <= 8; ++i) {
       const ConfirmedInput input = Confirmed(AngleInput(i));
       steps.append({input.first, DialogStep::Answer::TypeAndEnter, kExampleAngles[i - 1],

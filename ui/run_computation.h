@@ -1,7 +1,7 @@
-// The two commands of the main window.
+// The two commands of the main window: a run, and the end of the program.
 #pragma once
 
-#include "run_record.h"
+#include "ended_run.h"
 
 class QWidget;
 
@@ -9,13 +9,13 @@ namespace velmora::ui {
 
 class RunScreen;
 
-// Compute (Command1): asks Xa, Ya, Xb, Yb, Xc, Yc, the name of P and the angles b1 to b8, then
+// Compute: asks Xa, Ya, Xb, Yb, Xc, Yc, the name of P and the angles b1 to b8, then
 // adjusts and writes every result field the moment its text exists. Nothing is cleared first;
 // a failure stops the run where it happens and tells the operator why. Returns what the run
 // confirmed and computed.
-RunRecord RunComputation(RunScreen& screen);
+EndedRun RunComputation(RunScreen& screen);
 
-// End (Command2): closes the window and ends the program.
+// End: closes the window and ends the program.
 void EndProgram(QWidget& window);
 
 }  // namespace velmora::ui

@@ -1,0 +1,671 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>About</name>
+    <message>
+        <source>文件菜单</source>
+        <translation>File menu</translation>
+    </message>
+    <message>
+        <source>帮助菜单</source>
+        <translation>Help menu</translation>
+    </message>
+    <message>
+        <source>在已知三角形 ABC 之外插入新点 P：八个观测角按两组条件平差，给出闭合差、权倒数、精度与 P 的坐标，并可打印、复制或保存计算表。</source>
+        <translation>Inserts a new point P outside the known triangle ABC: the eight observed angles are adjusted by conditions in two groups, giving the misclosures, weight reciprocals, precision and the coordinates of P; the computation sheet can be printed, copied or saved.</translation>
+    </message>
+    <message>
+        <source>许可证：MIT</source>
+        <translation>Licence: MIT</translation>
+    </message>
+    <message>
+        <source>快捷键（计算表的操作也可在窗口空白处单击右键打开）：</source>
+        <translation>Keys (the sheet&apos;s commands are also on a right-click on the window&apos;s background):</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>A点纵座标 Xa</source>
+        <translation>northing Xa of A</translation>
+    </message>
+    <message>
+        <source>A点横座标 Ya</source>
+        <translation>easting Ya of A</translation>
+    </message>
+    <message>
+        <source>B点纵座标 Xb</source>
+        <translation>northing Xb of B</translation>
+    </message>
+    <message>
+        <source>B点横座标 Yb</source>
+        <translation>easting Yb of B</translation>
+    </message>
+    <message>
+        <source>C点纵座标 Xc</source>
+        <translation>northing Xc of C</translation>
+    </message>
+    <message>
+        <source>C点横座标 Yc</source>
+        <translation>easting Yc of C</translation>
+    </message>
+    <message>
+        <source>观测角 B(%1)</source>
+        <translation>observed angle B(%1)</translation>
+    </message>
+    <message>
+        <source>观测角 B(%1) 的极条件系数</source>
+        <translation>pole condition coefficient of observed angle B(%1)</translation>
+    </message>
+    <message>
+        <source>第一组条件方程式闭合差</source>
+        <translation>misclosures of the first group of conditions</translation>
+    </message>
+    <message>
+        <source>已知边长和方位角</source>
+        <translation>known sides and azimuths</translation>
+    </message>
+    <message>
+        <source>第二组条件方程式闭合差</source>
+        <translation>misclosures of the second group of conditions</translation>
+    </message>
+    <message>
+        <source>第二组条件方程式系数</source>
+        <translation>coefficients of the second group of conditions</translation>
+    </message>
+    <message>
+        <source>权函数式系数</source>
+        <translation>coefficients of the weight functions</translation>
+    </message>
+    <message>
+        <source>法方程式</source>
+        <translation>normal equations</translation>
+    </message>
+    <message>
+        <source>方位角和边长的权倒数</source>
+        <translation>weight reciprocals of the azimuth and the side</translation>
+    </message>
+    <message>
+        <source>法方程式的联系数</source>
+        <translation>correlates of the normal equations</translation>
+    </message>
+    <message>
+        <source>第二组改正数</source>
+        <translation>corrections of the second group</translation>
+    </message>
+    <message>
+        <source>待定点座标</source>
+        <translation>coordinates of the new point</translation>
+    </message>
+    <message>
+        <source>精度评定</source>
+        <translation>precision assessment</translation>
+    </message>
+    <message>
+        <source>输入的不是数值</source>
+        <translation>the input is not a number</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>数值溢出</source>
+        <translation>numeric overflow</translation>
+    </message>
+    <message>
+        <source>函数参数无效</source>
+        <translation>invalid function argument</translation>
+    </message>
+    <message>
+        <source>计算中止: %1。</source>
+        <translation>Computation stopped: %1.</translation>
+    </message>
+    <message>
+        <source>出错位置: %1。</source>
+        <translation>Where: %1.</translation>
+    </message>
+    <message>
+        <source>窗口中保留已经写出的内容。</source>
+        <translation>The window keeps what has been written.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>（起始座标）</source>
+        <translation>(Known points)</translation>
+    </message>
+    <message>
+        <source>   A点    纵座标Xa</source>
+        <translation>A northing Xa</translation>
+    </message>
+    <message>
+        <source>   A点   横座标Ya</source>
+        <translation>A easting Ya</translation>
+    </message>
+    <message>
+        <source>   B点   纵座标Xb</source>
+        <translation>B northing Xb</translation>
+    </message>
+    <message>
+        <source>   B点   横座标Yb</source>
+        <translation>B easting Yb</translation>
+    </message>
+    <message>
+        <source>   C点   纵座标Xc</source>
+        <translation>C northing Xc</translation>
+    </message>
+    <message>
+        <source>   C点   横座标Yc</source>
+        <translation>C easting Yc</translation>
+    </message>
+    <message>
+        <source>（观测角值）</source>
+        <translation>(Observed angles)</translation>
+    </message>
+    <message>
+        <source>B（1）</source>
+        <translation>B(1)</translation>
+    </message>
+    <message>
+        <source>B（2）</source>
+        <translation>B(2)</translation>
+    </message>
+    <message>
+        <source>B（3）</source>
+        <translation>B(3)</translation>
+    </message>
+    <message>
+        <source>B（4）</source>
+        <translation>B(4)</translation>
+    </message>
+    <message>
+        <source>B（5）</source>
+        <translation>B(5)</translation>
+    </message>
+    <message>
+        <source>B（6）</source>
+        <translation>B(6)</translation>
+    </message>
+    <message>
+        <source>B（7）</source>
+        <translation>B(7)</translation>
+    </message>
+    <message>
+        <source>B（8）</source>
+        <translation>B(8)</translation>
+    </message>
+    <message>
+        <source>（第一组条件方程式闭合差）</source>
+        <translation>(First group misclosures)</translation>
+    </message>
+    <message>
+        <source>三角形闭合差</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>（第二组条件方程式闭合差）</source>
+        <translation>(Second group misclosures)</translation>
+    </message>
+    <message>
+        <source>固定角闭合差</source>
+        <translation>Fixed angle</translation>
+    </message>
+    <message>
+        <source>极条件闭合差</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>（精度评定）</source>
+        <translation>(Precision)</translation>
+    </message>
+    <message>
+        <source>单位权测角中误差</source>
+        <translation>Std. error of unit weight</translation>
+    </message>
+    <message>
+        <source> 单位权方位角权倒数 </source>
+        <translation>Azimuth weight recipr.</translation>
+    </message>
+    <message>
+        <source> 单位权边长权倒数 </source>
+        <translation>Side weight recipr.</translation>
+    </message>
+    <message>
+        <source> 单位权点位中误差</source>
+        <translation>Point std. error</translation>
+    </message>
+    <message>
+        <source>边长相对中误差</source>
+        <translation>Relative side error</translation>
+    </message>
+    <message>
+        <source>（计 算 结 果）</source>
+        <translation>(Results)</translation>
+    </message>
+    <message>
+        <source>点   名</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>纵座标 Xp</source>
+        <translation>Northing Xp</translation>
+    </message>
+    <message>
+        <source>横座标 Yp</source>
+        <translation>Easting Yp</translation>
+    </message>
+    <message>
+        <source>由A点推算待定点的座标</source>
+        <translation>P computed from A</translation>
+    </message>
+    <message>
+        <source>由B点推算待定点的座标</source>
+        <translation>P computed from B</translation>
+    </message>
+    <message>
+        <source>由C点推算待定点的座标</source>
+        <translation>P computed from C</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>结 束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>注记:bi为观测角</source>
+        <translation>Note: bi observed angles</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source> 是否正确?  输入正确按 Enter 键或 OK 键,  输入错误按 0 (即位: 0 )</source>
+        <translation> right?  If so press Enter or OK;  if not, type 0 (that is: 0 )</translation>
+    </message>
+    <message>
+        <source>请输入左侧已知点 A 的纵座标 Xa:</source>
+        <translation>Enter the northing Xa of the left known point A:</translation>
+    </message>
+    <message>
+        <source>左侧已知点 A 的纵座标 Xa</source>
+        <translation>northing Xa of the left known point A</translation>
+    </message>
+    <message>
+        <source>输入左侧已知点 A 正确的纵座标 Xa:</source>
+        <translation>Enter the right northing Xa of the left known point A:</translation>
+    </message>
+    <message>
+        <source>请输入左侧已知点 A 的横座标 Ya:</source>
+        <translation>Enter the easting Ya of the left known point A:</translation>
+    </message>
+    <message>
+        <source>左侧已知点 A 的横座标 Ya</source>
+        <translation>easting Ya of the left known point A</translation>
+    </message>
+    <message>
+        <source>输入左侧已知点 A 正确的横座标 Ya:</source>
+        <translation>Enter the right easting Ya of the left known point A:</translation>
+    </message>
+    <message>
+        <source>请输入中间已知点 B 的纵座标 Xb:</source>
+        <translation>Enter the northing Xb of the middle known point B:</translation>
+    </message>
+    <message>
+        <source>中间已知点 B 的纵座标 Xb</source>
+        <translation>northing Xb of the middle known point B</translation>
+    </message>
+    <message>
+        <source>输入中间已知点 B 正确的纵座标 Xb:</source>
+        <translation>Enter the right northing Xb of the middle known point B:</translation>
+    </message>
+    <message>
+        <source>请输入中间已知点 B 的横座标 Yb:</source>
+        <translation>Enter the easting Yb of the middle known point B:</translation>
+    </message>
+    <message>
+        <source>中间已知点 B 的横座标 Yb</source>
+        <translation>easting Yb of the middle known point B</translation>
+    </message>
+    <message>
+        <source>输入中间已知点 B 正确的横座标 Yb:</source>
+        <translation>Enter the right easting Yb of the middle known point B:</translation>
+    </message>
+    <message>
+        <source>请输入右侧已知点 C 的纵座标 Xc:</source>
+        <translation>Enter the northing Xc of the right known point C:</translation>
+    </message>
+    <message>
+        <source>右侧已知点 C 的纵座标 Xc</source>
+        <translation>northing Xc of the right known point C</translation>
+    </message>
+    <message>
+        <source>输入右侧已知点 C 正确的纵座标 Xc:</source>
+        <translation>Enter the right northing Xc of the right known point C:</translation>
+    </message>
+    <message>
+        <source>请输入右侧已知点 C 的横座标 Yc:</source>
+        <translation>Enter the easting Yc of the right known point C:</translation>
+    </message>
+    <message>
+        <source>右侧已知点 C 的横座标 Yc</source>
+        <translation>easting Yc of the right known point C</translation>
+    </message>
+    <message>
+        <source>输入右侧已知点 C 正确的横座标 Yc:</source>
+        <translation>Enter the right easting Yc of the right known point C:</translation>
+    </message>
+    <message>
+        <source>已输入的</source>
+        <translation>Is the entered </translation>
+    </message>
+    <message>
+        <source>这次输入的</source>
+        <translation>Is the newly entered </translation>
+    </message>
+    <message>
+        <source>请按编号依次输入观测角的数值 B(i):</source>
+        <translation>Enter the observed angles B(i) in the order of their numbers:</translation>
+    </message>
+    <message>
+        <source>观测角的数值 B(i)</source>
+        <translation>observed angle B(i)</translation>
+    </message>
+    <message>
+        <source>输入观测角 B(i) 正确的数值:</source>
+        <translation>Enter the right value of the observed angle B(i):</translation>
+    </message>
+    <message>
+        <source>请输入待定点的点名:</source>
+        <translation>Enter the name of the new point:</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>秒</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>计算中止</source>
+        <translation>Computation stopped</translation>
+    </message>
+    <message>
+        <source>程序</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>计算时间</source>
+        <translation>Computed at</translation>
+    </message>
+    <message>
+        <source>未作</source>
+        <translation>not made</translation>
+    </message>
+    <message>
+        <source>条件方程线性相关，多余观测分量无定义</source>
+        <translation>the conditions are linearly dependent, the redundancy numbers undefined</translation>
+    </message>
+    <message>
+        <source>单位权测角中误差 mb 小于 %1 秒，改正数只是计算的舍入</source>
+        <translation>the standard error of unit weight mb is below %1 sec, the corrections are only rounding</translation>
+    </message>
+    <message>
+        <source>τ 检验：未作（%1）</source>
+        <translation>τ test: not made (%1)</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>τ 检验（Pope，八个角一并检验，α0 = 5 %）：临界值 τc = %1，最大 τ = %2（%3）：%4</source>
+        <translation>τ test (Pope, the eight angles together, α0 = 5 %): critical value τc = %1, largest τ = %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source> 可疑，宜重测</source>
+        <translation> suspect, reobserve</translation>
+    </message>
+    <message>
+        <source>无可疑观测</source>
+        <translation>no suspect observation</translation>
+    </message>
+    <message>
+        <source>τ 检验</source>
+        <translation>τ test</translation>
+    </message>
+    <message>
+        <source>角</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>顶点</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>方向（顺时针）</source>
+        <translation>Directions (clockwise)</translation>
+    </message>
+    <message>
+        <source>观测值</source>
+        <translation>observed</translation>
+    </message>
+    <message>
+        <source>第一组改正数</source>
+        <translation>first group correction</translation>
+    </message>
+    <message>
+        <source>第二组改正数</source>
+        <translation>second group correction</translation>
+    </message>
+    <message>
+        <source>平差值</source>
+        <translation>adjusted</translation>
+    </message>
+    <message>
+        <source>多余观测分量</source>
+        <translation>redundancy number</translation>
+    </message>
+    <message>
+        <source>标准化残差</source>
+        <translation>standardized residual</translation>
+    </message>
+    <message>
+        <source>可疑</source>
+        <translation>suspect</translation>
+    </message>
+    <message>
+        <source>检验</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>（边长与方位角）</source>
+        <translation>(Sides and azimuths)</translation>
+    </message>
+    <message>
+        <source>边</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>边长 </source>
+        <translation>length </translation>
+    </message>
+    <message>
+        <source>边长</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>方位角 </source>
+        <translation>azimuth </translation>
+    </message>
+    <message>
+        <source>方位角</source>
+        <translation>azimuth</translation>
+    </message>
+    <message>
+        <source>（已知） </source>
+        <translation> (known) </translation>
+    </message>
+    <message>
+        <source>（点位误差椭圆）</source>
+        <translation>(Error ellipse of P)</translation>
+    </message>
+    <message>
+        <source>纵座标中误差 mx</source>
+        <translation>standard error of the northing mx</translation>
+    </message>
+    <message>
+        <source>横座标中误差 my</source>
+        <translation>standard error of the easting my</translation>
+    </message>
+    <message>
+        <source>误差椭圆长半轴 a</source>
+        <translation>semi-major axis a</translation>
+    </message>
+    <message>
+        <source>误差椭圆短半轴 b</source>
+        <translation>semi-minor axis b</translation>
+    </message>
+    <message>
+        <source>长半轴方位角 φ</source>
+        <translation>azimuth of the major axis φ</translation>
+    </message>
+    <message>
+        <source>计算：＿＿＿＿＿＿&#x3000;&#x3000;检查：＿＿＿＿＿＿&#x3000;&#x3000;日期：＿＿＿＿＿＿</source>
+        <translation>Computed: ____________    Checked: ____________    Date: ____________</translation>
+    </message>
+    <message>
+        <source>&#x3000;计算表</source>
+        <translation> computation sheet</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>计算表</source>
+        <translation>computation-sheet</translation>
+    </message>
+    <message>
+        <source>保存计算表</source>
+        <translation>Save the computation sheet</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>计算表 %1</source>
+        <translation>Computation sheet %1</translation>
+    </message>
+    <message>
+        <source>复制计算结果</source>
+        <translation>Copy the results</translation>
+    </message>
+    <message>
+        <source>打印计算表…</source>
+        <translation>Print the sheet…</translation>
+    </message>
+    <message>
+        <source>打印预览…</source>
+        <translation>Print preview…</translation>
+    </message>
+    <message>
+        <source>保存为 PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>计算表未能保存为 PDF，未写入任何文件。
+
+%1
+
+%2</source>
+        <translation>The computation sheet could not be saved as a PDF; no file was written.
+
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>秒</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>units</translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>B（%1）可疑：标准化残差 τ = %2 &gt; 临界值 %3（τ 检验，α0 = 5 %）</source>
+        <translation>B(%1) suspect: standardized residual τ = %2 &gt; critical value %3 (τ test, α0 = 5 %)</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于 Velmora</source>
+        <translation>About Velmora</translation>
+    </message>
+    <message>
+        <source>上次计算中止，此处不是它的结果，是更早的内容</source>
+        <translation>the last computation stopped; this is not its result but earlier content</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ApplicationShell</name>
+    <message>
+        <source>中止计算</source>
+        <translation>Abandon run</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::InputBox</name>
+    <message>
+        <source>中止计算</source>
+        <translation>Abandon run</translation>
+    </message>
+    <message>
+        <source>计算尚未完成。中止本次计算，窗口恢复到计算之前？</source>
+        <translation>The run is not finished. Abandon it and put the window back as it was before?</translation>
+    </message>
+    <message>
+        <source>继续输入</source>
+        <translation>Continue input</translation>
+    </message>
+</context>
+</TS>
