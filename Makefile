@@ -75,9 +75,10 @@ package: setup-test
 	cpack --preset release
 	bash scripts/check-package.sh build/package/velmora_*.deb
 
-# The mutation check: each one-line fault of scripts/mutants.txt, applied in turn to a scratch copy
-# of the tree (build/mutate), must make the engine's or the window's tests fail; a mutant whose
-# code has gone is reported as stale.
+# The mutation check: each one-line fault of scripts/mutants.txt, compiled into its own copy of the
+# engine's or the window's shared library beside a scratch build of the tree (build/mutate), JOBS
+# mutants at a time, must make the tests of its file fail; a mutant whose code has gone is
+# reported as stale.
 mutate: setup-test
 	JOBS=$(JOBS) bash scripts/mutate.sh
 
