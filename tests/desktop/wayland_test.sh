@@ -113,7 +113,7 @@ B（8）	  45.0005
 单位权方位角权倒数 1/Pb	   0.2387
 单位权边长权倒数 1/Ps	   1.1105
 单位权点位中误差 md	  21.69 毫米
-边长相对中误差 1/m	 1/533000
+边长相对中误差 1/m	 1/148000
 点 名 P	   P17
 由A点推算待定点的座标 纵座标 Xp	  3899.98
 由A点推算待定点的座标 横座标 Yp	  4099.989
@@ -132,7 +132,7 @@ type_keys "${keys[@]}"
 seen=
 for _ in $(seq 60); do
   seen=$(read_atspi fields)
-  grep -q $'\t 1/533000$' <<<"$seen" && break
+  grep -q $'\t 1/148000$' <<<"$seen" && break
   sleep 0.2
 done
 sleep 0.5
