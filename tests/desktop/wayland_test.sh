@@ -178,11 +178,18 @@ joined=" ${keys[*]} "
 joined=${joined/" 4 2 period 3 0 3 9 Return "/" a b c Return "}
 read -r -a failing <<<"$joined"
 type_keys "${failing[@]}"
-sleep 1
-if read_atspi shows "计算中止"; then
-  echo "ok: the failure message is on screen a second after the last key"
+# On a loaded machine the message and its place on the accessibility bus may come late: wait for
+# it, then it must still be there two seconds on, whatever keys followed the failing one.
+shown=no
+for _ in $(seq 50); do
+  read_atspi shows "计算中止" && { shown=yes; break; }
+  sleep 0.2
+done
+sleep 2
+if [ "$shown" = yes ] && read_atspi shows "计算中止"; then
+  echo "ok: the failure message stays on screen after the last key"
 else
-  fail "the failure message was not on screen a second after the last key"
+  fail "the failure message was not on screen after the last key (seen: $shown)"
 fi
 stop
 [ "$failures" -eq 0 ]
