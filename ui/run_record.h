@@ -8,15 +8,17 @@
 #include <QDateTime>
 #include <QString>
 
+#include "grade.h"
 #include "run_report.h"
 
 namespace velmora::ui {
 
 struct RunRecord {
   RunReport report;
-  QString pointName;       // as typed
-  QDateTime time;          // when the run ended
-  QString failureMessage;  // empty when the run completed
+  QString pointName;          // as typed
+  QDateTime time;             // when the run ended
+  QString failureMessage;     // empty when the run completed
+  Grade grade = Grade::None;  // what the sheet and the copy judge the run against
 
   bool failed() const { return report.failure.has_value(); }
 };
