@@ -443,6 +443,11 @@ class MenuTest : public QObject {
     QVERIFY(window.SuspectAngle() == AngleInput(planted));
     QVERIFY2(FieldWidget(window, field)->toolTip().startsWith(tooltip),
              qPrintable(FieldWidget(window, field)->toolTip()));
+    // The planted +30" as the single error that explains the angle's correction.
+    static const QRegularExpression estimate(
+        QStringLiteral("；估计误差约 \\+[23][0-9]\\.[0-9] 秒$"));
+    QVERIFY2(FieldWidget(window, field)->toolTip().contains(estimate),
+             qPrintable(FieldWidget(window, field)->toolTip()));
     {
       OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
       PressCompute(window);
