@@ -6,6 +6,8 @@
 
 #include "captions.h"
 #include "failure_message.h"
+#include "figure_check.h"
+#include "grade_words.h"
 
 namespace velmora::app {
 
@@ -63,12 +65,10 @@ class CsvLine {
 };
 
 // B（k） for the suspect angle, 无 when the tau test names none, 未作 when it was not made.
-QString SuspectText(const RunReport& report) {
-  const bool tested = report.diagnostics && report.diagnostics->test;
-  if (!tested) return QStringLiteral("未作");
-  const std::optional<int>& suspect = report.diagnostics->test->suspect;
-  if (!suspect) return QStringLiteral("无");
-  return ui::CaptionOf(ui::AngleInput(*suspect));
+QString SuspectText(const RunReport& report, const std::vector<FigureFinding>& findings) {
+  const TauOutcome outcome = TauTestOutcome(report, findings);
+  if (outcome != TauOutcome::Suspect) return ui::TauWord(outcome);
+  return ui::CaptionOf(ui::AngleInput(*report.diagnostics->test->suspect));
 }
 
 }  // namespace
@@ -96,7 +96,8 @@ void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row) {
   line.End();
 }
 
-void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report) {
+void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
+                      Grade grade) {
   CsvLine line(out);
   line << std::to_string(row.line) << row.name;
   if (report.failure) {
@@ -109,9 +110,15 @@ void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const R
     const ShownValue* shown = report.Shown(column.second);
     line << (shown ? StatedNumber(shown->quantity, shown->value) : std::string());
   }
-  line << SuspectText(report);
-  // The grade, the verdict and the figure check: empty until the batch mode judges them.
-  for (int k = 0; k < kJudgementColumns; ++k) line << "";
+  const std::vector<FigureFinding> findings = CheckFigure(report);
+  line << SuspectText(report, findings);
+  if (const std::optional<FigureJudgement> judgement = JudgeFigure(report, grade)) {
+    line << ui::GradeName(grade) << ui::FigureVerdictText(*judgement);
+  } else {
+    line << ""
+         << "";
+  }
+  line << ui::FigureCheckText(findings);
   line << row.extra;
   line.End();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "figure_file.h"
+#include "grade.h"
 #include "run_report.h"
 
 namespace velmora::app {
@@ -20,7 +21,9 @@ void AppendResultHeader(std::string& out, const QStringList& extraColumns);
 void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row);
 
 // The results of a figure's run: status "ok" or the failure's kind in the window's words, the
-// failure's place, every quantity the run formed, and the tau test's verdict.
-void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report);
+// failure's place, every quantity the run formed, the tau test's verdict, the grade's name and the
+// verdict against its limits (both empty for Grade::None), and the figure check's sentence.
+void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
+                      Grade grade);
 
 }  // namespace velmora::app

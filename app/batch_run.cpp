@@ -12,6 +12,7 @@
 #include "ended_run.h"
 #include "failure_message.h"
 #include "figure_file.h"
+#include "grade_words.h"
 #include "run.h"
 #include "sheet_actions.h"
 
@@ -69,6 +70,15 @@ class SheetFolder {
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::FILE* errors) {
+  Grade grade = Grade::None;
+  if (!options.grade.empty()) {
+    const std::optional<Grade> named = ui::GradeNamed(QString::fromLocal8Bit(options.grade));
+    if (!named) {
+      Tell(errors, ui::UnknownGradeMessage(QString::fromLocal8Bit(options.grade)));
+      return 2;
+    }
+    grade = *named;
+  }
   const QString figuresPath = QString::fromLocal8Bit(options.figures);
   fieldbook::FigureFile figures;
   QString error;
@@ -125,9 +135,10 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
     } else {
       RunReport report = RunWhole(row.known, row.observed);
       if (report.failure) allComputed = false;
-      AppendRunResults(pending, row, report);
+      AppendRunResults(pending, row, report, grade);
       if (sheets) {
-        const ui::EndedRun record = ui::MakeEndedRun(std::move(report), row.name);
+        ui::EndedRun record = ui::MakeEndedRun(std::move(report), row.name);
+        record.grade = grade;
         QString path;
         if (!sheets->Write(record, &error, &path)) {
           Tell(errors, QStringLiteral("%1: %2").arg(path, error));

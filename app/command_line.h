@@ -6,12 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "grade.h"
+
 namespace velmora::app {
 
 // The exit status of a command line answered without the window (0 for --help and --version,
-// 1 if standard output cannot be written, 2 for any other argument), or nothing when there are
-// no arguments and the window is to start. A batch command line is not answered here.
+// 1 if standard output cannot be written, 2 for any other argument or a grade that is none), or
+// nothing when the window is to start: no arguments, or --grade NAME. A batch command line is not
+// answered here.
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[]);
+
+// The grade of --grade NAME, for this session only; none without it.
+std::optional<Grade> SessionGrade(int argc, const char* const argv[]);
 
 // velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR], options in any
 // order. An empty text is an option not given.

@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
   velmora::ui::InstallFontSubstitutes();
   velmora::ui::SpeakOperatorsLanguage();
-  velmora::ui::ApplicationShell shell;
+  velmora::ui::ApplicationShell shell(velmora::app::SessionGrade(argc, argv));
   shell.window().FitToScreen();
   shell.window().show();
   return QApplication::exec();

@@ -132,6 +132,96 @@
     </message>
 </context>
 <context>
+    <name>Grade</name>
+    <message>
+        <source>不检验</source>
+        <translation>not judged</translation>
+    </message>
+    <message>
+        <source>二等</source>
+        <translation>second order</translation>
+    </message>
+    <message>
+        <source>三等</source>
+        <translation>third order</translation>
+    </message>
+    <message>
+        <source>四等</source>
+        <translation>fourth order</translation>
+    </message>
+    <message>
+        <source>一级</source>
+        <translation>first class</translation>
+    </message>
+    <message>
+        <source>二级</source>
+        <translation>second class</translation>
+    </message>
+    <message>
+        <source>边长 %1 = %2 米，不为正</source>
+        <translation>side %1 = %2 m, not positive</translation>
+    </message>
+    <message>
+        <source>%1，为负</source>
+        <translation>%1, negative</translation>
+    </message>
+    <message>
+        <source>%1，远超限差</source>
+        <translation>%1, far beyond any limit</translation>
+    </message>
+    <message>
+        <source>没有名为“%1”的限差等级；可选：%2</source>
+        <translation>no survey grade is called “%1”; the grades are: %2</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>within</translation>
+    </message>
+    <message>
+        <source>超限</source>
+        <translation>beyond</translation>
+    </message>
+    <message>
+        <source>未完成</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <source>%1 = %2，%3（%4限差 ±%5）</source>
+        <translation>%1 = %2, %3 (%4 limit ±%5)</translation>
+    </message>
+    <message>
+        <source>图形检核不通过：%1；请检查 A、B、C 的次序与输入</source>
+        <translation>the figure cannot be right: %1; check the order of A, B, C and what was typed</translation>
+    </message>
+    <message>
+        <source>未作</source>
+        <translation>not made</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>GradeChoice</name>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>限差等级</source>
+        <translation>Survey grade</translation>
+    </message>
+    <message>
+        <source>限差等级：%1</source>
+        <translation>Survey grade: %1</translation>
+    </message>
+    <message>
+        <source>；估计误差约 %1%2 秒</source>
+        <translation>; estimated error about %1%2 sec</translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>（起始座标）</source>
@@ -598,6 +688,30 @@
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>限差</source>
+        <translation>limit</translation>
+    </message>
+    <message>
+        <source>限差等级</source>
+        <translation>Survey grade</translation>
+    </message>
+    <message>
+        <source>限差检验（%1）：%2</source>
+        <translation>Judged against the %1 limits: %2</translation>
+    </message>
+    <message>
+        <source>图形检核</source>
+        <translation>figure check</translation>
+    </message>
+    <message>
+        <source>图形检核不通过</source>
+        <translation>the figure cannot be right</translation>
+    </message>
+    <message>
+        <source>估计误差</source>
+        <translation>estimated error</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include "angle_diagnostics.h"
 #include "captions.h"
 #include "dialogs.h"
+#include "figure_check.h"
+#include "grade_choice.h"
 #include "input_box.h"
 #include "run_computation.h"
 #include "sheet_actions.h"
@@ -15,7 +17,7 @@
 
 namespace velmora::ui {
 
-ApplicationShell::ApplicationShell()
+ApplicationShell::ApplicationShell(std::optional<Grade> sessionGrade)
     : screenDialogs_(std::make_unique<ScreenDialogs>(window_)), dialogs_(screenDialogs_.get()) {
   actions_ =
       new SheetActions(window_, [this](const QString& message) { dialogs_->ShowMessage(message); });
@@ -23,17 +25,19 @@ ApplicationShell::ApplicationShell()
   connect(this, &ApplicationShell::runEnded, actions_, &SheetActions::RunEnded);
   window_.AddFileActions(
       {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
-  // The prompts and messages of a run guard the window; 计算 and 结束 say so in the menu too.
-  for (QAction* command : {window_.computeAction(), window_.endAction()}) {
+  grade_ = new GradeChoice(window_, sessionGrade);
+  connect(grade_, &GradeChoice::gradeChanged, this, &ApplicationShell::Rejudge);
+  // The prompts and messages of a run guard the window; 计算, 结束 and the grade say so in the
+  // menu too.
+  for (QAction* command :
+       {window_.computeAction(), window_.endAction(), grade_->menu()->menuAction()}) {
     connect(this, &ApplicationShell::runStarted, command,
             [command] { command->setEnabled(false); });
     connect(this, &ApplicationShell::runEnded, command, [command] { command->setEnabled(true); });
-  }
-  connect(this, &ApplicationShell::runAbandoned, actions_, &SheetActions::RunAbandoned);
-  for (QAction* command : {window_.computeAction(), window_.endAction()}) {
     connect(this, &ApplicationShell::runAbandoned, command,
             [command] { command->setEnabled(true); });
   }
+  connect(this, &ApplicationShell::runAbandoned, actions_, &SheetActions::RunAbandoned);
   connect(&window_, &Form1::computeRequested, this, &ApplicationShell::Compute);
   connect(&window_, &Form1::endRequested, this, [this] { EndProgram(window_); });
   connect(&window_, &Form1::aboutRequested, this, &ApplicationShell::ShowAbout);
@@ -45,13 +49,24 @@ void ApplicationShell::UseScreenDialogs() {
   dialogs_ = screenDialogs_.get();
 }
 
-void ApplicationShell::ShowSuspectAngle(int angle, double tau, double criticalValue) {
+void ApplicationShell::ShowSuspectAngle(int angle, double tau, double criticalValue,
+                                        std::optional<double> estimatedError) {
   // Numbers in the C locale's form whatever the operator's, as every text of the window.
   window_.MarkSuspectAngle(
       AngleInput(angle),
       QCoreApplication::translate("Window",
                                   "B（%1）可疑：标准化残差 τ = %2 > 临界值 %3（τ 检验，α0 = 5 %）")
-          .arg(QString::number(angle), FixedNumber(tau, 2), FixedNumber(criticalValue, 3)));
+              .arg(QString::number(angle), FixedNumber(tau, 2), FixedNumber(criticalValue, 3)) +
+          (estimatedError ? EstimatedErrorText(*estimatedError) : QString()));
+}
+
+void ApplicationShell::Rejudge(Grade grade) {
+  // The judging is pure: the last run is judged anew, in the window, the sheet and the copy.
+  if (!actions_->record()) return;
+  EndedRun record = *actions_->record();
+  record.grade = grade;
+  ShowJudgement(window_, record);
+  actions_->RunEnded(record);
 }
 
 void ApplicationShell::ShowAbout() {
@@ -72,13 +87,19 @@ void ApplicationShell::Compute() {
     emit runAbandoned();
     return;
   }
-  const EndedRun& record = *ended;
-  // A complete run whose tau test names an angle shows which one to look at first.
-  if (const auto& diagnostics = record.report.diagnostics; diagnostics && diagnostics->test) {
-    if (const auto suspect = diagnostics->test->suspect) {
-      ShowSuspectAngle(*suspect, diagnostics->test->tau[*suspect], kTauCritical);
-    }
+  EndedRun& record = *ended;
+  record.grade = grade_->grade();
+  // A complete run whose tau test names an angle shows which one to look at first; a figure
+  // that cannot be right has no one angle to name.
+  const RunReport& report = record.report;
+  if (TauTestOutcome(report, CheckFigure(report)) == TauOutcome::Suspect) {
+    const int suspect = *report.diagnostics->test->suspect;
+    ShowSuspectAngle(suspect, report.diagnostics->test->tau[suspect], kTauCritical,
+                     report.diagnostics->estimatedError
+                         ? std::optional((*report.diagnostics->estimatedError)[suspect])
+                         : std::nullopt);
   }
+  ShowJudgement(window_, record);
   emit runEnded(record);
 }
 

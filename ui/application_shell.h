@@ -5,14 +5,17 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 #include "ended_run.h"
 #include "form1.h"
+#include "grade.h"
 #include "run_screen.h"
 
 namespace velmora::ui {
 
 class Dialogs;
+class GradeChoice;
 class ScreenDialogs;
 class SheetActions;
 
@@ -20,13 +23,15 @@ class ApplicationShell : public QObject, private RunScreen {
   Q_OBJECT
 
  public:
-  // The window with the real dialogs. The fonts must have been mapped first.
-  ApplicationShell();
+  // The window with the real dialogs, judging against `sessionGrade` when given, otherwise the
+  // grade the settings keep. The fonts must have been mapped first.
+  explicit ApplicationShell(std::optional<Grade> sessionGrade = std::nullopt);
   ~ApplicationShell() override;
 
   Form1& window() { return window_; }
   SheetActions& sheetActions() const { return *actions_; }
   ScreenDialogs& screenDialogs() const { return *screenDialogs_; }
+  GradeChoice& gradeChoice() const { return *grade_; }
 
   // Puts other dialogs in place of the real ones (tests script them); they must outlive the
   // shell's use of them. UseScreenDialogs puts the real ones back.
@@ -34,9 +39,11 @@ class ApplicationShell : public QObject, private RunScreen {
   void UseScreenDialogs();
 
   // A complete run's tau test named `angle` (1..8) as suspect: its standardized residual `tau`
-  // exceeds `criticalValue`. Marks the angle's field with what the test found; the next run
-  // takes the mark off as it starts.
-  void ShowSuspectAngle(int angle, double tau, double criticalValue);
+  // exceeds `criticalValue`, and the single error that explains its correction is
+  // `estimatedError` seconds when known. Marks the angle's field with what the test found; the
+  // next run takes the mark off as it starts.
+  void ShowSuspectAngle(int angle, double tau, double criticalValue,
+                        std::optional<double> estimatedError = std::nullopt);
 
  signals:
   // A run has begun; its prompts follow.
@@ -49,6 +56,7 @@ class ApplicationShell : public QObject, private RunScreen {
  private:
   void Compute();
   void ShowAbout();
+  void Rejudge(Grade grade);
 
   QString AskInput(const QString& prompt, Input input,
                    const std::optional<QString>& confirming) override;
@@ -60,6 +68,7 @@ class ApplicationShell : public QObject, private RunScreen {
   std::unique_ptr<ScreenDialogs> screenDialogs_;
   Dialogs* dialogs_;
   SheetActions* actions_;  // a child of the window
+  GradeChoice* grade_;     // a child of the window
 };
 
 }  // namespace velmora::ui

@@ -5,6 +5,8 @@
 #include "angle_conversion.h"
 #include "captions.h"
 #include "failure_message.h"
+#include "figure_check.h"
+#include "grade_words.h"
 #include "numbers.h"
 #include "quantity_table.h"
 #include "shown_text.h"
@@ -40,14 +42,48 @@ SheetLine NumberLine(const QString& caption, const QString& value, const QString
   return {caption, value, unit, row, column, SheetShows::Everywhere, true};
 }
 
-// The shown quantities of a group that the run formed, each as the window writes it.
+// A judged quantity's limit and verdict: on the page one line beside the quantity, in the copy
+// the rows "<caption> 限差" and "<caption> 检验".
+void AddJudgement(const QuantityJudgement& judged, QList<SheetLine>& lines) {
+  const QString caption = CaptionOf(judged.quantity);
+  const QString unit = UnitText(judged.quantity);
+  const QString verdict = VerdictText(judged.verdict);
+  const QString limit = QCoreApplication::translate("Sheet", "限差");
+  lines << SheetLine{limit,
+                     u'±' + LimitText(judged.limit),
+                     unit + u'　' + verdict,
+                     {},
+                     {},
+                     SheetShows::PageOnly}
+        << SheetLine{caption + u' ' + limit,
+                     LimitText(judged.limit),
+                     unit,
+                     {},
+                     {},
+                     SheetShows::CopyOnly,
+                     true}
+        << SheetLine{caption + u' ' + QCoreApplication::translate("Sheet", "检验"),
+                     verdict,
+                     {},
+                     {},
+                     {},
+                     SheetShows::CopyOnly};
+}
+
+// The shown quantities of a group that the run formed, each as the window writes it, and when
+// the record has a grade each judged one's limit and verdict.
 QList<SheetLine> ShownLines(const EndedRun& record, SheetGroup group) {
   QList<SheetLine> lines;
+  const std::optional<FigureJudgement> judgement = JudgeFigure(record.report, record.grade);
   for (const QuantityRow& row : QuantityRows()) {
     if (row.group != group) continue;
     if (const ShownValue* shown = record.report.Shown(row.quantity)) {
       lines << NumberLine(CaptionOf(shown->quantity), BareValueText(shown->quantity, shown->value),
                           UnitText(shown->quantity));
+      for (const QuantityJudgement& judged :
+           judgement ? judgement->quantities : std::vector<QuantityJudgement>{}) {
+        if (judged.quantity == row.quantity) AddJudgement(judged, lines);
+      }
     }
   }
   return lines;
@@ -89,6 +125,30 @@ SheetSection Heading(const EndedRun& record) {
             {}}}};
 }
 
+// The grade under the heading; none without one.
+QList<SheetLine> GradeLine(const EndedRun& record) {
+  if (record.grade == Grade::None) return {};
+  const QString caption = QCoreApplication::translate("Sheet", "限差等级");
+  return {{caption, GradeName(record.grade), {}, caption}};
+}
+
+// The figure check and the verdict against the grade, under the results: the copy's 图形检核
+// row and the page's lines, when there is something to say.
+SheetSection Judgement(const EndedRun& record) {
+  SheetSection section{{}, SheetLayout::Notes};
+  if (const auto judgement = JudgeFigure(record.report, record.grade)) {
+    section.notes << QCoreApplication::translate("Sheet", "限差检验（%1）：%2")
+                         .arg(GradeName(record.grade), FigureVerdictText(*judgement));
+  }
+  const QString check = FigureCheckText(CheckFigure(record.report));
+  if (!check.isEmpty()) {
+    section.lines << SheetLine{
+        QCoreApplication::translate("Sheet", "图形检核"), check, {}, {}, {}, SheetShows::CopyOnly};
+    section.notes << check;
+  }
+  return section;
+}
+
 SheetSection KnownPoints(const EndedRun& record) {
   SheetSection section{CaptionOf(Caption::KnownPoints), SheetLayout::Pairs};
   for (int k = 0; k < kCoordinateCount; ++k) {
@@ -103,12 +163,14 @@ SheetSection KnownPoints(const EndedRun& record) {
 // The tau test in words under the angle table, and its verdict for the copy.
 void AddTauTest(const EndedRun& record, SheetSection& section) {
   const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
-  const TauTest* test = d && d->test ? &*d->test : nullptr;
+  const bool checked = CheckFigure(record.report).empty();
+  const TauTest* test = checked && d && d->test ? &*d->test : nullptr;
   QString verdict = QCoreApplication::translate("Sheet", "未作");
   QString note;
   if (test == nullptr) {
     const QString reason =
-        !d ? Stopped()
+        !checked ? QCoreApplication::translate("Sheet", "图形检核不通过")
+        : !d     ? Stopped()
         : !d->redundancy
             ? QCoreApplication::translate("Sheet", "条件方程线性相关，多余观测分量无定义")
             : QCoreApplication::translate("Sheet",
@@ -137,6 +199,8 @@ SheetSection Angles(const EndedRun& record) {
                        {},
                        QCoreApplication::translate("Sheet", "角")};
   const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
+  const bool tested =
+      TauTestOutcome(record.report, CheckFigure(record.report)) == TauOutcome::Suspect;
   for (int k = 0; k < static_cast<int>(record.report.angles.size()); ++k) {
     const AngleReport& angle = record.report.angles[static_cast<std::size_t>(k)];
     const AngleGeometry& g = kAngleGeometry[k];
@@ -179,10 +243,14 @@ SheetSection Angles(const EndedRun& record) {
       line(QCoreApplication::translate("Sheet", "多余观测分量"),
            FixedNumber((*d->redundancy)[k + 1], 3), {}, QStringLiteral("r"));
     }
+    if (d && d->estimatedError) {
+      line(QCoreApplication::translate("Sheet", "估计误差"),
+           FixedNumber((*d->estimatedError)[k + 1], 2), Seconds());
+    }
     if (d && d->test) {
       line(QCoreApplication::translate("Sheet", "标准化残差"), FixedNumber(d->test->tau[k + 1], 2),
            {}, QStringLiteral("τ"));
-      const bool suspect = d->test->suspect == k + 1;
+      const bool suspect = tested && d->test->suspect == k + 1;
       section.lines << SheetLine{{},
                                  suspect ? QCoreApplication::translate("Sheet", "可疑") : QString(),
                                  {},
@@ -288,8 +356,10 @@ Sheet BuildSheet(const EndedRun& record) {
                                    : QString()),
               {}};
   const RunReport& report = record.report;
+  SheetSection heading = Heading(record);
+  heading.lines << GradeLine(record);
   const SheetSection all[] = {
-      Heading(record),
+      heading,
       KnownPoints(record),
       report.angles.empty() ? SheetSection{} : Angles(record),
       Shown(record, Caption::FirstGroup, SheetGroup::FirstGroup),
@@ -298,6 +368,7 @@ Sheet BuildSheet(const EndedRun& record) {
       Shown(record, Caption::Accuracy, SheetGroup::Precision),
       NewPoint(record),
       report.ellipse ? Ellipse(*report.ellipse) : SheetSection{},
+      Judgement(record),
       Ending(record),
   };
   for (SheetSection section : all) {

@@ -7,14 +7,16 @@
 #include <QDateTime>
 #include <QString>
 
+#include "grade.h"
 #include "run_report.h"
 
 namespace velmora::ui {
 
 struct EndedRun {
   RunReport report;
-  QString pointName;  // as typed
-  QDateTime time;     // when the run ended
+  QString pointName;          // as typed
+  QDateTime time;             // when the run ended
+  Grade grade = Grade::None;  // what the sheet and the copy judge the run against
 
   bool failed() const { return report.failure.has_value(); }
 };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <cstring>
@@ -74,6 +75,8 @@ const QColor kNotFromThisRun(128, 128, 128);
 // The ground of the angle that the last complete run's test names as suspect; black and grey
 // text both stay readable on it.
 const QColor kSuspectGround(255, 190, 190);
+// The ground of a quantity beyond its grade's limit.
+const QColor kBeyondLimitGround(255, 225, 120);
 
 }  // namespace
 
@@ -109,8 +112,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   BuildMenuBar();
   layout->setMenuBar(menuBar_);
   layout->addWidget(view);
-  // The menu bar comes on top of the layout's own size.
-  resize(client + QSize(0, menuBar_->sizeHint().height()));
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(QStringLiteral("statusBar"));
+  statusBar_->setSizeGripEnabled(false);
+  statusBar_->setAutoFillBackground(true);
+  statusBar_->setPalette(menuBar_->palette());
+  layout->addWidget(statusBar_);
+  // The menu bar and the status bar come on top of the layout's own size.
+  resize(client + Bars());
 
   // The lines first, so that the captions lie on top of them.
   BuildDiagramLines();
@@ -217,8 +226,8 @@ void Form1::FitToScreen() {
   // known only once the window is shown, so room is left for a usual frame.
   const QSize frameAllowance(16, 48);
   const QRect available = screen->availableGeometry();
-  // The menu bar keeps its height; the layout below it scrolls in what is left.
-  const QSize menu(0, menuBar_->sizeHint().height());
+  // The bars keep their height; the layout between them scrolls in what is left.
+  const QSize menu = Bars();
   const QSize room = available.size() - frameAllowance - menu;
   const QSize layout = canvas_->size();
   QSize fitted = layout.boundedTo(room);
@@ -244,7 +253,14 @@ void Form1::SetField(const Field& field, const QString& text) {
 }
 
 Form1::Shown Form1::Showing() const {
-  Shown shown{{}, written_, marked_, suspect_, suspectDescription_};
+  Shown shown{{},
+              written_,
+              marked_,
+              suspect_,
+              suspectDescription_,
+              beyond_,
+              beyondDescriptions_,
+              statusBar_->currentMessage()};
   for (int index = 0; index < kFieldCount; ++index) {
     shown.texts[static_cast<std::size_t>(index)] = fields_[static_cast<std::size_t>(index)]->text();
   }
@@ -256,17 +272,46 @@ void Form1::Restore(const Shown& shown) {
   marked_ = shown.marked;
   suspect_ = shown.suspect;
   suspectDescription_ = shown.suspectDescription;
+  beyond_ = shown.beyond;
+  beyondDescriptions_ = shown.beyondDescriptions;
   for (int index = 0; index < kFieldCount; ++index) {
     QLineEdit* edit = fields_[static_cast<std::size_t>(index)];
     edit->setText(shown.texts[static_cast<std::size_t>(index)]);
     edit->setCursorPosition(0);
     ShowMarks(index);
   }
+  if (shown.status.isEmpty()) {
+    statusBar_->clearMessage();
+  } else {
+    statusBar_->showMessage(shown.status);
+  }
+}
+
+QSize Form1::Bars() const {
+  return QSize(0, menuBar_->sizeHint().height() + statusBar_->sizeHint().height());
 }
 
 void Form1::BeginRun() {
   written_.reset();
   ClearSuspectMark();  // the last run's verdict is not this one's
+  ClearLimitMarks();
+  statusBar_->clearMessage();
+}
+
+void Form1::MarkBeyondLimit(Quantity quantity, const QString& description) {
+  const int index = FieldIndex(quantity);
+  beyond_.set(index);
+  beyondDescriptions_[index] = description;
+  ShowMarks(index);
+}
+
+void Form1::ClearLimitMarks() {
+  const std::bitset<kFieldCount> marked = std::exchange(beyond_, {});
+  for (int index = 0; index < kFieldCount; ++index) {
+    if (!marked.test(index)) continue;
+    beyondDescriptions_[index].clear();
+    ShowMarks(index);
+  }
 }
 
 void Form1::MarkFieldsNotWritten() {
@@ -298,14 +343,18 @@ void Form1::ShowMarks(int index) {
   QLineEdit* field = fields_[index];
   const bool notFromThisRun = marked_.test(index);
   const bool suspect = suspect_ && FieldIndex(*suspect_) == index;
+  const bool beyond = beyond_.test(index);
   // Only colours change: nothing in the layout moves. The grey is the text's, the suspect's mark
   // the ground's, so that either comes and goes without the other.
   QPalette palette = field->palette();
   palette.setColor(QPalette::Text, notFromThisRun ? kNotFromThisRun : QColor(Qt::black));
-  palette.setColor(QPalette::Base, suspect ? kSuspectGround : QColor(Qt::white));
+  palette.setColor(QPalette::Base, suspect  ? kSuspectGround
+                                   : beyond ? kBeyondLimitGround
+                                            : QColor(Qt::white));
   field->setPalette(palette);
   QStringList said;
   if (suspect) said << suspectDescription_;
+  if (beyond) said << beyondDescriptions_[index];
   if (notFromThisRun)
     said << QCoreApplication::translate("Window", "上次计算中止，此处不是它的结果，是更早的内容");
   // What the mark means, in words, for the eye and for a screen reader, after the field's caption.

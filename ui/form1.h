@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
+class QStatusBar;
 
 namespace velmora::ui {
 
@@ -53,6 +54,9 @@ class Form1 : public QWidget {
     std::bitset<kFieldCount> written, marked;
     std::optional<Input> suspect;
     QString suspectDescription;
+    std::bitset<kFieldCount> beyond;
+    std::array<QString, kFieldCount> beyondDescriptions;
+    QString status;  // the status bar's line
   };
   Shown Showing() const;
   void Restore(const Shown& shown);
@@ -72,6 +76,17 @@ class Form1 : public QWidget {
   // The angle marked suspect, if any.
   std::optional<Input> SuspectAngle() const { return suspect_; }
 
+  // A quantity beyond its grade's limit: a pale amber ground, apart from the grey and the suspect's
+  // red, and `description` as its tooltip and in its accessible description. BeginRun takes the
+  // marks off.
+  void MarkBeyondLimit(Quantity quantity, const QString& description);
+  void ClearLimitMarks();
+  bool IsBeyondLimit(Quantity quantity) const { return beyond_.test(FieldIndex(quantity)); }
+
+  // The line below the layout, always there so that nothing moves when it speaks: the grade
+  // chosen and what the figure check found.
+  QStatusBar* statusBar() const { return statusBar_; }
+
   // Scrolls the layout so that the field shows, and returns where it is on the screen.
   QRect RevealField(const Field& field);
 
@@ -85,6 +100,8 @@ class Form1 : public QWidget {
   void BuildDiagramLines();
   void SetTabOrder();
   void BuildMenuBar();
+  // The height the menu bar and the status bar add to the layout's.
+  QSize Bars() const;
 
   // Shows the field's marks: the grey of a stopped run and the suspect angle's ground.
   void ShowMarks(int field);
@@ -102,6 +119,9 @@ class Form1 : public QWidget {
   std::bitset<kFieldCount> marked_;
   std::optional<Input> suspect_;
   QString suspectDescription_;
+  std::bitset<kFieldCount> beyond_;
+  std::array<QString, kFieldCount> beyondDescriptions_;
+  QStatusBar* statusBar_ = nullptr;
 };
 
 }  // namespace velmora::ui

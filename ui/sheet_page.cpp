@@ -67,8 +67,9 @@ QString HeadingHtml(const SheetSection& section) {
   return QStringLiteral("<p align=\"center\">%1</p>").arg(Html(parts.join(QStringLiteral("　　"))));
 }
 
-// Caption, value right-aligned and unit: two lines to a row.
-QString PairsHtml(const QList<SheetLine>& lines) {
+// Caption, value right-aligned and unit: two lines to a row, the copy's own lines left out.
+QString PairsHtml(QList<SheetLine> lines) {
+  lines.removeIf([](const SheetLine& line) { return line.shows == SheetShows::CopyOnly; });
   QString rows;
   for (qsizetype k = 0; k < lines.size(); k += 2) {
     rows += QStringLiteral("<tr>");

@@ -7,7 +7,7 @@ unset(ENV{QT_QPA_PLATFORM})
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-set(usage "usage: velmora [--help | --version]
+set(usage "usage: velmora [--help | --version | --grade NAME]
        velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n")
 set(header "line,name,status,place,XpA,YpA,XpB,YpB,XpC,YpC,w1,w2,w(1),w(2),w(3),w(4),mb,1/Pb,1/Ps,md,m,suspect,grade,verdict,check,remarks")
 set(figure_header "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7,b8,remarks\n")
@@ -44,9 +44,14 @@ endfunction()
 set(P17 "2,P17,ok,,3899.98,4099.989,3899.98,4099.989,3899.98,4099.989,6,3,-3.22,5.3,0.5,-0.92,2.78,0.2387,1.1105,21.69,148000,无,,,")
 expect("--batch good.csv" 0 "${header}\r\n${P17},\"first, of two\"\r\n" "^$")
 string(REPEAT "," 17 no_results)
+# Judged against the grade: the worked example is no third-order figure; a run stopped before
+# its closures is judged as far as it came.
+set(P17_third "2,P17,ok,,3899.98,4099.989,3899.98,4099.989,3899.98,4099.989,6,3,-3.22,5.3,0.5,-0.92,2.78,0.2387,1.1105,21.69,148000,无,三等,超限 w(1) w(2) mb,")
 expect("--batch mixed.csv --grade 三等" 1
-       "${header}\r\n${P17},\r\n3,P18,输入的不是数值,观测角 B(3)${no_results},未作,,,,\r\n5,P19,error,b5${no_results},,,,,\r\n"
+       "${header}\r\n${P17_third},\r\n3,P18,输入的不是数值,观测角 B(3)${no_results},未作,三等,未完成,,\r\n5,P19,error,b5${no_results},,,,,\r\n"
        "^velmora: mixed.csv:5: column b5: the cell is empty\n$")
+expect("--batch good.csv --grade 五等" 2 ""
+       "^velmora: 没有名为“五等”的限差等级；可选：不检验 二等 三等 四等 一级 二级\n$")
 expect("--batch absent.csv" 2 "" "^velmora: absent.csv: [^\n]+\n$")
 expect("--batch ." 2 "" "^velmora: \\.: is a directory\n$")
 

@@ -206,6 +206,57 @@ TEST_F(BatchTest, TheAngleTheTauTestNamesIsTheSuspect) {
   EXPECT_EQ(batch.Cell(3, "suspect"), "B（1）");
 }
 
+TEST_F(BatchTest, AGradeJudgesEachFigureAndTheFigureCheckSaysWhatCannotBeRight) {
+  // The worked example as observed, with 20" planted in b3, and with A and B swapped.
+  const std::string angles = "42.1745,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005,";
+  const std::string swapped = "swapped,6200,4000,5000,3000,5100,5200," + angles + "\n";
+  const std::string figures =
+      Header() + ExampleRow("example") + ",\n" + ExampleRow("planted", "47.3633") + ",\n" + swapped;
+  BatchOptions options;
+  options.grade = "三等";
+  const Batch third = Run(figures, options);
+  EXPECT_EQ(third.status, 0) << third.errors;
+  ASSERT_EQ(third.records.size(), 4u);
+  for (std::size_t r = 1; r <= 3; ++r) EXPECT_EQ(third.Cell(r, "grade"), "三等");
+  // The worked example is no third-order figure; the planted error adds the closures it enters.
+  EXPECT_EQ(third.Cell(1, "verdict"), "超限 w(1) w(2) mb");
+  EXPECT_EQ(third.Cell(1, "check"), "");
+  EXPECT_EQ(third.Cell(2, "verdict"), "超限 w1 w(1) w(3) w(4) mb");
+  EXPECT_EQ(third.Cell(2, "check"), "");
+  EXPECT_EQ(third.Cell(3, "suspect"), "未作");
+  EXPECT_EQ(third.Cell(3, "check").rfind("图形检核不通过：w(1) = -810410.05 秒，远超限差；", 0), 0u)
+      << third.Cell(3, "check");
+  const std::string advice = "；请检查 A、B、C 的次序与输入";
+  const std::string check = third.Cell(3, "check");
+  EXPECT_EQ(check.substr(check.size() - advice.size()), advice);
+
+  // Without a grade nothing is judged; the figure check is made whatever the grade.
+  const Batch none = Run(figures);
+  for (std::size_t r = 1; r <= 3; ++r) {
+    EXPECT_EQ(none.Cell(r, "grade"), "");
+    EXPECT_EQ(none.Cell(r, "verdict"), "");
+  }
+  EXPECT_EQ(none.Cell(3, "check"), check);
+
+  // The loosest grade lets both pass; its key names it as well as its name.
+  options.grade = "second-class";
+  const Batch loosest = Run(figures, options);
+  EXPECT_EQ(loosest.Cell(1, "grade"), "二级");
+  EXPECT_EQ(loosest.Cell(1, "verdict"), "合格");
+  EXPECT_EQ(loosest.Cell(2, "verdict"), "合格");
+}
+
+TEST_F(BatchTest, AGradeThatIsNoneIsAUsageError) {
+  BatchOptions options;
+  options.grade = "五等";
+  const Batch batch = Run(Header() + ExampleRow("P") + ",\n", options);
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_NE(batch.errors.find("五等"), std::string::npos) << batch.errors;
+  EXPECT_NE(batch.errors.find("不检验 二等 三等 四等 一级 二级"), std::string::npos)
+      << batch.errors;
+  EXPECT_TRUE(batch.records.empty());
+}
+
 TEST_F(BatchTest, AFileThatIsNotThereIsAFileError) {
   BatchOptions options;
   options.figures = dir_.filePath(QStringLiteral("absent.csv")).toStdString();

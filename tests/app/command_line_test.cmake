@@ -6,7 +6,7 @@ unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
 
-set(usage "usage: velmora [--help | --version]
+set(usage "usage: velmora [--help | --version | --grade NAME]
        velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n")
 
 function(fail case what)
@@ -32,13 +32,18 @@ endfunction()
 
 string(REPLACE "." "\\." version_regex "${VERSION}")
 expect("--version" 0 "^velmora ${version_regex}\n$" "")
-expect("--help" 0 "^usage: velmora \\[--help \\| --version\\]\n       velmora --batch [^\n]+\n\n[^\n]+\n.*\n  --help  [^\n]+\n  --version  [^\n]+\n  --batch FIGURES.csv\n.*\nExample:\n  velmora --batch [^\n]+\n$" "")
+expect("--help" 0 "^usage: velmora \\[--help \\| --version \\| --grade NAME\\]\n       velmora --batch [^\n]+\n\n[^\n]+\n.*\n  --help  [^\n]+\n  --version  [^\n]+\n  --batch FIGURES.csv\n.*\nExample:\n  velmora --batch [^\n]+\n$" "")
 
 # Anything else, also the two answered options in company or with a value.
 foreach(line IN ITEMS "-h" "-v" "survey.txt" "-" "--" "--verbose" "--help=all" "--help --version"
-                      "--version --version" "--version 1" "-platform offscreen")
+                      "--version --version" "--version 1" "-platform offscreen" "--grade"
+                      "--grade 三等 --help")
   expect("${line}" 2 "^$" "${usage}")
 endforeach()
+
+# A grade that is none: its name and the names there are, before any window.
+expect("--grade 五等" 2 "^$"
+       "velmora: 没有名为“五等”的限差等级；可选：不检验 二等 三等 四等 一级 二级\n")
 
 # An answer that cannot be written is an error, not a silent success.
 execute_process(COMMAND "${VELMORA}" --version RESULT_VARIABLE full_status OUTPUT_FILE /dev/full

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QtTest>
 
@@ -209,9 +210,10 @@ class LayoutTest : public QObject {
   void windowShowsTheWholeClientArea() {
     Form1 window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora"));
-    // 14775 x 9135 twips below the menu bar.
+    // 14775 x 9135 twips below the menu bar, and the status bar below them.
     const int bar = window.menuBar()->sizeHint().height();
-    QCOMPARE(window.size(), QSize(985, 609 + bar));
+    const int status = window.statusBar()->sizeHint().height();
+    QCOMPARE(window.size(), QSize(985, 609 + bar + status));
     // The layout keeps that size whatever the window's, and holds every control.
     auto* layout = window.findChild<QWidget*>("layout");
     QCOMPARE(layout->size(), QSize(985, 609));
@@ -228,6 +230,7 @@ class LayoutTest : public QObject {
     QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
     QCOMPARE(layout->mapTo(&window, QPoint(0, 0)), QPoint(0, bar));
     QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 985, bar));
+    QCOMPARE(window.statusBar()->geometry(), QRect(0, bar + 609, 985, status));
   }
 
   // On a screen smaller than the layout (the offscreen screen is 800 x 600) the window opens
@@ -245,13 +248,14 @@ class LayoutTest : public QObject {
     QVERIFY(available.contains(window.geometry()));
     // Cut in width only (the offscreen screen is 800 pixels wide), the window takes the screen's
     // free width but room for a usual frame, and the layout's height with a scroll bar under it
-    // and the menu bar, which keeps its height, above it.
+    // and the menu bar and the status bar, which keep their height, above and below it.
     const int bar = window.menuBar()->sizeHint().height();
+    const int status = window.statusBar()->sizeHint().height();
     const int extent = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    QCOMPARE(window.size(), QSize(available.width() - 16, 609 + extent + bar));
+    QCOMPARE(window.size(), QSize(available.width() - 16, 609 + extent + bar + status));
     QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, window.width(), bar));
     auto* view = window.findChild<QScrollArea*>();
-    QCOMPARE(view->geometry(), QRect(0, bar, window.width(), window.height() - bar));
+    QCOMPARE(view->geometry(), QRect(0, bar, window.width(), window.height() - bar - status));
     QVERIFY(view->verticalScrollBar()->isVisible() || view->horizontalScrollBar()->isVisible());
     auto* compute = window.findChild<QPushButton*>("Command1");
     view->ensureWidgetVisible(compute);
@@ -273,10 +277,12 @@ class LayoutTest : public QObject {
     auto* layout = window.findChild<QWidget*>("layout");
     QCOMPARE(layout->size(), QSize(985, 609));
     const int bar = window.menuBar()->height();
+    const int status = window.statusBar()->height();
     QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 1200, bar));
     // Left, and top below the bar.
     const QPoint topLeft = layout->mapTo(&window, QPoint(0, 0)) - QPoint(0, bar);
-    const QPoint margin(1200 - 985 - topLeft.x(), 800 - bar - 609 - topLeft.y());  // right, bottom
+    const QPoint margin(1200 - 985 - topLeft.x(),
+                        800 - bar - status - 609 - topLeft.y());  // right, bottom
     QVERIFY(qAbs(margin.x() - topLeft.x()) <= 1 && qAbs(margin.y() - topLeft.y()) <= 1);
     QCOMPARE(window.grab().toImage().pixelColor(5, bar + 5), QColor(192, 255, 192));
   }

@@ -2,9 +2,11 @@
 // a run's prompts are open), reached by Alt and by the mouse, doing what the sheet's actions do,
 // with the layout below it as it was. And the mark of the angle the tau test names as suspect.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +15,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -22,6 +27,7 @@
 #include "example_fields.h"
 #include "fonts.h"
 #include "form1.h"
+#include "grade_choice.h"
 #include "operator_script.h"
 #include "sheet_actions.h"
 #include "velmora_version.h"
@@ -91,7 +97,14 @@ class MenuTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+  }
+  // Each test starts without a kept grade.
+  void cleanup() { KeptSettings().clear(); }
 
   // The entries in order, each with its key, and the sheet's entries the very actions of the
   // context menu, so that both are available together.
@@ -100,7 +113,7 @@ class MenuTest : public QObject {
     Form1& window = shell.window();
     QStringList titles;
     for (const QAction* action : window.menuBar()->actions()) titles << action->text();
-    QCOMPARE(titles, QStringList({"文件(&F)", "帮助(&H)"}));
+    QCOMPARE(titles, QStringList({"文件(&F)", "设置(&S)", "帮助(&H)"}));
     QStringList entries;
     for (const QAction* action : window.fileMenu()->actions()) {
       entries << (action->isSeparator() ? QStringLiteral("-")
@@ -240,7 +253,8 @@ class MenuTest : public QObject {
     Form1 window;
     const int bar = window.menuBar()->sizeHint().height();
     QVERIFY(bar > 10);
-    QCOMPARE(window.size(), QSize(985, 609 + bar));
+    const int status = window.statusBar()->sizeHint().height();
+    QCOMPARE(window.size(), QSize(985, 609 + bar + status));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 985, bar));
@@ -249,6 +263,110 @@ class MenuTest : public QObject {
     QCOMPARE(layout->mapTo(&window, QPoint(0, 0)), QPoint(0, bar));
     auto* view = window.findChild<QScrollArea*>();
     QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
+    QCOMPARE(window.statusBar()->geometry(), QRect(0, bar + 609, 985, status));
+  }
+
+  // 设置 > 限差等级: six radio entries in order, 不检验 by default; the choice is kept for the
+  // next window and shown below the layout while a grade is set; --grade sets it for a session
+  // without keeping it.
+  void gradeMenuIsKept() {
+    {
+      ApplicationShell shell;
+      Form1& window = shell.window();
+      QMenu* settings = MenuTitled(window, "设置(&S)");
+      QVERIFY(settings != nullptr);
+      QCOMPARE(settings->actions().size(), 1);
+      QMenu* grades = settings->actions().first()->menu();
+      QCOMPARE(grades->title(), QStringLiteral("限差等级"));
+      QStringList entries;
+      for (const QAction* action : grades->actions()) {
+        entries << action->text() + (action->isChecked() ? "*" : "");
+        QVERIFY(action->isCheckable() && action->actionGroup()->isExclusive());
+      }
+      QCOMPARE(entries, QStringList({"不检验*", "二等", "三等", "四等", "一级", "二级"}));
+      auto* shown = window.statusBar()->findChild<QLabel*>("gradeShown");
+      QVERIFY(shown != nullptr && !shown->isVisibleTo(&window));
+      shell.gradeChoice().action(velmora::Grade::ThirdOrder)->trigger();
+      QCOMPARE(shell.gradeChoice().grade(), velmora::Grade::ThirdOrder);
+      QVERIFY(shown->isVisibleTo(&window));
+      QCOMPARE(shown->text(), QStringLiteral("限差等级：三等"));
+    }
+    QCOMPARE(KeptSettings().value("Judging/Grade").toString(), QStringLiteral("third-order"));
+    {
+      ApplicationShell shell;
+      QCOMPARE(shell.gradeChoice().grade(), velmora::Grade::ThirdOrder);
+      QVERIFY(shell.gradeChoice().action(velmora::Grade::ThirdOrder)->isChecked());
+      ApplicationShell session(velmora::Grade::FirstClass);
+      QCOMPARE(session.gradeChoice().grade(), velmora::Grade::FirstClass);
+      QVERIFY(session.gradeChoice().action(velmora::Grade::FirstClass)->isChecked());
+    }
+    QCOMPARE(KeptSettings().value("Judging/Grade").toString(), QStringLiteral("third-order"));
+  }
+
+  // A planted 20" error in b3 under 三等: w1 gets an amber ground with the value, the limit and
+  // the grade; the worked example's run after it takes that mark off (its w(1), w(2) and mb are
+  // beyond 三等 too); 不检验 then marks nothing, and choosing a grade judges the last run.
+  void beyondLimitIsMarkedAndClearedByTheNextRun() {
+    ApplicationShell shell(velmora::Grade::ThirdOrder);
+    Form1& window = shell.window();
+    QStringList planted = kExampleAngles;
+    planted[2] = QStringLiteral("47.3633");
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", planted));
+      PressCompute(window);
+    }
+    const QString said = QStringLiteral("w1 = 26 秒，超限（三等限差 ±7 秒）");
+    QLineEdit* w1 = FieldWidget(window, "Text8");
+    QVERIFY(window.IsBeyondLimit(velmora::Quantity::W1));
+    QCOMPARE(w1->toolTip(), said);
+    QCOMPARE(w1->accessibleDescription(), QStringLiteral("三角形闭合差 w1：") + said);
+    QCOMPARE(w1->palette().color(QPalette::Base), QColor(255, 225, 120));
+    QVERIFY(FieldWidget(window, "Text7_2")->palette().color(QPalette::Base) !=
+            w1->palette().color(QPalette::Base));  // the suspect's red is another mark
+    QVERIFY(!window.IsBeyondLimit(velmora::Quantity::W2));
+    QVERIFY(FieldWidget(window, "Text9")->toolTip().isEmpty());
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
+      PressCompute(window);
+    }
+    QVERIFY(!window.IsBeyondLimit(velmora::Quantity::W1));
+    QVERIFY(w1->toolTip().isEmpty());
+    QCOMPARE(w1->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(window.IsBeyondLimit(velmora::Quantity::WFixedA));
+    shell.gradeChoice().action(velmora::Grade::None)->trigger();
+    for (const QString& name : FieldNames()) {
+      QVERIFY2(FieldWidget(window, name)->toolTip().isEmpty(), qPrintable(name));
+    }
+    shell.gradeChoice().action(velmora::Grade::SecondClass)->trigger();
+    QVERIFY(!window.IsBeyondLimit(velmora::Quantity::WFixedA));
+    shell.gradeChoice().action(velmora::Grade::ThirdOrder)->trigger();
+    QVERIFY(window.IsBeyondLimit(velmora::Quantity::WFixedA));
+    QCOMPARE(shell.sheetActions().record()->grade, velmora::Grade::ThirdOrder);
+  }
+
+  // A and B swapped: the run completes, the status bar says why the figure cannot be right, and
+  // no angle is named suspect.
+  void aFigureThatCannotBeRightIsSaidSo() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QStringList swapped = kExampleCoordinates;
+    swapped.swapItemsAt(0, 2);  // A and B swapped, the common blunder
+    swapped.swapItemsAt(1, 3);
+    {
+      OperatorScript script(shell, AcceptEach(swapped, "P", kExampleAngles));
+      PressCompute(window);
+      QVERIFY(script.messages.isEmpty());
+    }
+    const QString message = window.statusBar()->currentMessage();
+    QVERIFY2(message.startsWith("图形检核不通过：w(1) = -810410.05 秒，远超限差；"),
+             qPrintable(message));
+    QVERIFY(message.endsWith("；请检查 A、B、C 的次序与输入"));
+    QVERIFY(!window.SuspectAngle());
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
+      PressCompute(window);
+    }
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
   }
 
   // The suspect angle's field: a red ground, the test's words as tooltip and in its description;
@@ -329,6 +447,11 @@ class MenuTest : public QObject {
     QVERIFY(window.SuspectAngle() == AngleInput(planted));
     QVERIFY2(FieldWidget(window, field)->toolTip().startsWith(tooltip),
              qPrintable(FieldWidget(window, field)->toolTip()));
+    // The planted +30" as the single error that explains the angle's correction.
+    static const QRegularExpression estimate(
+        QStringLiteral("；估计误差约 \\+[23][0-9]\\.[0-9] 秒$"));
+    QVERIFY2(FieldWidget(window, field)->toolTip().contains(estimate),
+             qPrintable(FieldWidget(window, field)->toolTip()));
     {
       OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
       PressCompute(window);
@@ -371,6 +494,12 @@ class MenuTest : public QObject {
     QVERIFY(!window.SuspectAngle());
     QCOMPARE(angle1->palette().color(QPalette::Base), QColor(Qt::white));
   }
+
+ private:
+  static QSettings KeptSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "velmora", "velmora");
+  }
+  QTemporaryDir settings_;
 };
 
 QTEST_MAIN(MenuTest)

@@ -558,7 +558,7 @@ class SheetTest : public QObject {
     } else {
       // The suspect's row is marked, and only it.
       QVERIFY(plain.contains(
-          QRegularExpression(verdict + QStringLiteral(" b\\d(\\n[^\\n]*){8}\\n可疑\\n"))));
+          QRegularExpression(verdict + QStringLiteral(" b\\d(\\n[^\\n]*){9}\\n可疑\\n"))));
       QCOMPARE(plain.count(QStringLiteral("可疑")), 2);
       QVERIFY(plain.contains(verdict + QStringLiteral(" 可疑，宜重测")));
     }
@@ -567,6 +567,86 @@ class SheetTest : public QObject {
       QString error;
       QVERIFY(WriteSheetPdf(record, qEnvironmentVariable("VELMORA_KEEP_PLANTED"), &error));
     }
+  }
+
+  // A planted 20" in b3 judged against 三等: the grade in the heading and the copy's 限差等级 row,
+  // each of the seven quantities followed by its limit and verdict, the figure's verdict on the
+  // page; none of it without a grade. Each angle's estimated error, the planted one's near +20".
+  void judgedAgainstAGrade() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QStringList planted = kExampleAngles;
+    planted[2] = QStringLiteral("47.3633");
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, kExamplePointName, planted));
+      PressCompute(window);
+    }
+    EndedRun record = *ActionsOf(window).record();
+    QCOMPARE(record.grade, velmora::Grade::None);
+    const QString ungraded = SheetTabSeparated(record);
+    QVERIFY(!ungraded.contains(QStringLiteral("限差")) &&
+            !ungraded.contains(QStringLiteral("合格")));
+    QVERIFY(!PlainSheet(record).contains(QStringLiteral("限差")));
+    const QStringList plainRows = ungraded.split(u'\n', Qt::SkipEmptyParts);
+
+    record.grade = velmora::Grade::ThirdOrder;
+    const QStringList rows = SheetTabSeparated(record).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(rows.contains(QStringLiteral("限差等级\t三等\t")));
+    QCOMPARE(rows.size(), plainRows.size() + 1 + 2 * 7);
+    const qsizetype w1 = rows.indexOf(QStringLiteral("三角形闭合差 w1\t26\t秒"));
+    QVERIFY(w1 >= 0);
+    QCOMPARE(rows[w1 + 1], QStringLiteral("三角形闭合差 w1 限差\t7\t秒"));
+    QCOMPARE(rows[w1 + 2], QStringLiteral("三角形闭合差 w1 检验\t超限\t"));
+    QCOMPARE(rows[w1 + 3].section(u'\t', 0, 0), QStringLiteral("三角形闭合差 w2"));
+    QCOMPARE(rows[w1 + 5], QStringLiteral("三角形闭合差 w2 检验\t合格\t"));
+    QCOMPARE(rows.filter(QRegularExpression(QStringLiteral(" 检验\t(合格|超限)\t$"))).size(), 7);
+    for (int i = 1; i <= 8; ++i) {
+      const auto line = LineOf(SheetLines(record), QStringLiteral("B（%1） 估计误差").arg(i));
+      QVERIFY(line && line->unit == QStringLiteral("秒"));
+      QCOMPARE(line->value,
+               QString::number((*record.report.diagnostics->estimatedError)[i], 'f', 2));
+    }
+    const double b3 =
+        LineOf(SheetLines(record), QStringLiteral("B（3） 估计误差"))->value.toDouble();
+    QVERIFY2(b3 > 10 && b3 < 30, qPrintable(QString::number(b3)));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graded.pdf"));
+    QString error;
+    QVERIFY(WriteSheetPdf(record, path, &error));
+    const QString text = WithoutBlanks(Run(QStringLiteral("pdftotext"), {path, "-"}));
+    for (const char* said : {"限差等级三等", "26秒限差±7秒超限", "估计误差",
+                             "限差检验（三等）：超限w1w(1)w(3)w(4)mb"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(said)), said);
+    }
+  }
+
+  // A and B swapped: the run completes; the sheet and the copy say why the figure cannot be
+  // right, and the tau test is not made.
+  void aFigureThatCannotBeRight() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QStringList swapped = kExampleCoordinates;
+    swapped.swapItemsAt(0, 2);  // A and B swapped, the common blunder
+    swapped.swapItemsAt(1, 3);
+    {
+      OperatorScript script(shell, AcceptEach(swapped, kExamplePointName, kExampleAngles));
+      PressCompute(window);
+    }
+    const EndedRun& record = *ActionsOf(window).record();
+    const auto check = LineOf(SheetLines(record), QStringLiteral("图形检核"));
+    QVERIFY(check);
+    QVERIFY2(
+        check->value.startsWith(QStringLiteral("图形检核不通过：w(1) = -810410.05 秒，远超限差；")),
+        qPrintable(check->value));
+    QVERIFY(check->value.endsWith(QStringLiteral("；请检查 A、B、C 的次序与输入")));
+    QCOMPARE(LineOf(SheetLines(record), QStringLiteral("τ 检验"))->value, QStringLiteral("未作"));
+    const QString plain = PlainSheet(record);
+    QVERIFY(plain.contains(check->value));
+    QVERIFY(plain.contains(QStringLiteral("τ 检验：未作（图形检核不通过）")));
+    QVERIFY(!plain.contains(QStringLiteral("可疑")));
+    RunExample(shell);
+    QVERIFY(!LineOf(SheetLines(*ActionsOf(window).record()), QStringLiteral("图形检核")));
   }
 
   // Numbers right-aligned in the copy's HTML and on the page, with their fixed decimals.
