@@ -54,13 +54,14 @@ done < <(cd "$src" && find . -path ./build -prune -o -type f -printf '%P\0')
 # read the window's tables and failure messages, the computation sheet, its saving and Qt's
 # dialogs for the window.
 # Every mutant of the window layer runs these; a few files add the tests that watch them alone.
-ui_tests="ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test ui_menu_test"
+ui_tests="ui_run_test ui_layout_test ui_sheet_test ui_language_test ui_save_test ui_menu_test ui_figure_test"
 tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
     ui/prompt_protocol.cpp | ui/typed_answer.cpp) echo "ui_protocol_test fieldbook_tests $ui_tests" ;;
     ui/message_box.cpp | ui/input_box.cpp) echo "ui_dialogs_test $ui_tests" ;;
     ui/box_placement.cpp | ui/form1.cpp) echo "ui_small_screen_test $ui_tests" ;;
+    ui/figure_actions.cpp | ui/figure_choice.cpp) echo "ui_figure_test ui_menu_test" ;;
     ui/*) echo "$ui_tests" ;;
     fieldbook/*) echo "fieldbook_tests batch_test" ;;
     app/batch_*) echo "batch_test" ;;

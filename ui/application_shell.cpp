@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "computation_sheet.h"
 #include "dialogs.h"
+#include "figure_actions.h"
 #include "sheet_actions.h"
 
 namespace velmora::ui {
@@ -20,6 +21,7 @@ ApplicationShell::ApplicationShell()
   connect(this, &ApplicationShell::runEnded, actions_, &SheetActions::RunEnded);
   window_.AddFileActions(
       {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
+  figures_ = new FigureActions(*this);
   // The prompts and messages of a run guard the window; 计算 and 结束 say so in the menu too.
   for (QAction* command : {window_.computeAction(), window_.endAction()}) {
     connect(this, &ApplicationShell::runStarted, command,
@@ -50,9 +52,13 @@ void ApplicationShell::ShowAbout() {
 }
 
 void ApplicationShell::Compute() {
+  RunWith(*this);
+}
+
+void ApplicationShell::RunWith(RunScreen& screen) {
   window_.BeginRun();
   emit runStarted();
-  const RunRecord record = RunComputation(*this);
+  const RunRecord record = RunComputation(screen);
   // A complete run whose tau test names an angle shows which one to look at first.
   if (const auto& diagnostics = record.report.diagnostics; diagnostics && diagnostics->test) {
     if (const auto suspect = diagnostics->test->suspect) {

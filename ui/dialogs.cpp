@@ -13,6 +13,10 @@ QString ScreenDialogs::AskInput(const QString& prompt, const QRect& keepVisible)
   return box_->Ask(prompt, keepVisible);
 }
 
+void ScreenDialogs::ProposeAnswer(const QString& text) {
+  box_->Propose(text);
+}
+
 void ScreenDialogs::FinishPrompting() {
   box_->Finish();
 }

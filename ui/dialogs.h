@@ -18,6 +18,8 @@ class Dialogs {
   // Shows the prompt with an empty entry and returns the answer (Cancel, Escape and the close box
   // give the empty text). The box keeps clear of `keepVisible`, in screen coordinates.
   virtual QString AskInput(const QString& prompt, const QRect& keepVisible) = 0;
+  // The next prompt's entry holds `text`, selected, unless an answer was typed ahead for it.
+  virtual void ProposeAnswer(const QString& text) { (void)text; }
   // Called once when a run has asked its last prompt, before any message.
   virtual void FinishPrompting() = 0;
   // A modal message over the main window: a run's failure, or a file that could not be written.
@@ -32,6 +34,7 @@ class ScreenDialogs : public Dialogs {
   ~ScreenDialogs() override;
 
   QString AskInput(const QString& prompt, const QRect& keepVisible) override;
+  void ProposeAnswer(const QString& text) override;
   void FinishPrompting() override;
   void ShowMessage(const QString& message) override;
 

@@ -96,6 +96,11 @@ void InputBox::Place(const QRect& keepVisible) {
 
 QString InputBox::Ask(const QString& prompt, const QRect& keepVisible) {
   label_->setText(prompt);
+  if (answers_.isEmpty() && entry_->text().isEmpty() && !proposed_.isEmpty()) {
+    entry_->setText(proposed_);
+    entry_->selectAll();
+  }
+  proposed_.clear();
   Place(keepVisible);
   if (!isVisible()) Open();
   emit promptShown(prompt);

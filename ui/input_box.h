@@ -27,6 +27,10 @@ class InputBox : public QDialog {
   // typed ahead, or else the next one the operator gives.
   QString Ask(const QString& prompt, const QRect& keepVisible);
 
+  // The next prompt's entry holds `text`, selected, so that Enter keeps it and a key replaces it;
+  // not when an answer or keys were typed ahead for that prompt.
+  void Propose(const QString& text) { proposed_ = text; }
+
   // Ends the run's prompting: the box is hidden and answers typed ahead are dropped.
   void Finish();
 
@@ -61,6 +65,7 @@ class InputBox : public QDialog {
   QLineEdit* entry_;
   QStringList answers_;  // given before their prompt was shown, oldest first
   QEventLoop* waiting_ = nullptr;
+  QString proposed_;  // for the next prompt only
 };
 
 }  // namespace velmora::ui
