@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,6 +50,11 @@ QString WriteFile(const QTemporaryDir& folder, const QByteArray& bytes) {
 void OpenFile(Form1& window, const QString& path) {
   FiguresOf(window).chooseOpenFile = [path](const QString&) { return path; };
   FiguresOf(window).open()->trigger();
+}
+
+void RunExample(ApplicationShell& shell, const QString& pointName) {
+  OperatorScript script(shell, AcceptEach(kExampleCoordinates, pointName, kExampleAngles));
+  PressCompute(shell.window());
 }
 
 void CheckExampleFields(const Form1& window) {
@@ -184,12 +191,56 @@ class FigureTest : public QObject {
     QCOMPARE(SheetText(shell), sheet);
   }
 
+  // The real dialog, as the sheet's: a name typed without ".csv" is written with it, and a file
+  // of that name is replaced only after the question.
+  void realSaveDialogAddsTheSuffixAndAsksBeforeReplacing() {
+    ApplicationShell shell;
+    RunExample(shell, "P");
+    OperatorScript script(shell, {});
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("ow.csv"));
+    {
+      QFile file(existing);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("yesterday");
+    }
+    QString question;
+    QStringList seen;
+    QTimer poll;
+    QWidget* last = nullptr;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible() || modal == last) return;
+      last = modal;
+      // Answered later, not from this timer: the question opens inside the file dialog's answer.
+      QTimer::singleShot(0, modal, [&, modal] {
+        seen << modal->metaObject()->className();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          question = box->text();
+          box->button(QMessageBox::Yes)->click();
+        } else if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                   qobject_cast<QFileDialog*>(modal) != nullptr && seen.size() == 1) {
+          name->setText(folder.filePath(QStringLiteral("ow")));
+          QTest::keyClick(name, Qt::Key_Return);
+        } else {
+          qobject_cast<QDialog*>(modal)->reject();
+        }
+      });
+    });
+    poll.start(10);
+    FiguresOf(shell.window()).save()->trigger();
+    poll.stop();
+    QCOMPARE(seen, (QStringList{"QFileDialog", "QMessageBox"}));
+    QVERIFY2(question.contains(QStringLiteral("ow.csv")), qPrintable(question));
+    QVERIFY(script.messages.isEmpty());
+    QFile saved(existing);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("\xEF\xBB\xBF" + kHeader));
+  }
+
   void aFileThatCannotBeWrittenIsTold() {
     ApplicationShell shell;
-    {
-      OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
-      PressCompute(shell.window());
-    }
+    RunExample(shell, "P");
     OperatorScript script(shell, {});
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("no/such/folder/P.csv"));
