@@ -768,6 +768,136 @@
     </message>
 </context>
 <context>
+    <name>velmora::ui::FigureActions</name>
+    <message>
+        <source>打开观测数据</source>
+        <translation>Open Figures</translation>
+    </message>
+    <message>
+        <source>观测数据 (*.csv)</source>
+        <translation>Figures (*.csv)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>保存观测数据</source>
+        <translation>Save Figure</translation>
+    </message>
+    <message>
+        <source>打开观测数据…</source>
+        <translation>Open Figures…</translation>
+    </message>
+    <message>
+        <source>保存观测数据…</source>
+        <translation>Save Figure…</translation>
+    </message>
+    <message>
+        <source>以上次数据重算</source>
+        <translation>Compute Again with the Last Values</translation>
+    </message>
+    <message>
+        <source>观测数据文件无法读取。
+
+%1
+
+%2</source>
+        <translation>The figure file cannot be read.
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>观测数据文件无法读完。
+
+%1
+
+%2</source>
+        <translation>The figure file cannot be read to its end.
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>观测数据文件中没有观测数据。
+
+%1</source>
+        <translation>The figure file holds no figure.
+
+%1</translation>
+    </message>
+    <message>
+        <source>观测数据未能保存，未写入任何文件。
+
+%1
+
+%2</source>
+        <translation>The figure was not saved; no file was written.
+
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::FigureChoice</name>
+    <message>
+        <source>表头没有这一列</source>
+        <translation>the header has no such column</translation>
+    </message>
+    <message>
+        <source>这一行在这一列之前结束</source>
+        <translation>the row ends before this column</translation>
+    </message>
+    <message>
+        <source>这一格是空的</source>
+        <translation>the cell is empty</translation>
+    </message>
+    <message>
+        <source>这一格不是文件编码的文字</source>
+        <translation>the cell is not text in the file's encoding</translation>
+    </message>
+    <message>
+        <source>文件在这一格的引号内结束</source>
+        <translation>the file ends inside this cell's quotes</translation>
+    </message>
+    <message>
+        <source>这一行太长</source>
+        <translation>the row is too long</translation>
+    </message>
+    <message>
+        <source>这一行的格数多于表头</source>
+        <translation>the row has more cells than the header</translation>
+    </message>
+    <message>
+        <source>第 %1 行&#x3000;%2 列：%3</source>
+        <translation>line %1  column %2: %3</translation>
+    </message>
+    <message>
+        <source>第 %1 行&#x3000;%2</source>
+        <translation>line %1  %2</translation>
+    </message>
+    <message>
+        <source>选择图形</source>
+        <translation>Choose a Figure</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>文件中有多行观测数据，请选择要计算的图形：</source>
+        <translation>The file holds several figures. Choose the one to compute:</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::InputBox</name>
     <message>
         <source>中止计算</source>

@@ -8,6 +8,7 @@
 #include "angle_diagnostics.h"
 #include "captions.h"
 #include "dialogs.h"
+#include "figure_actions.h"
 #include "figure_check.h"
 #include "grade_choice.h"
 #include "input_box.h"
@@ -27,6 +28,7 @@ ApplicationShell::ApplicationShell(std::optional<Grade> sessionGrade)
       {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
   grade_ = new GradeChoice(window_, sessionGrade);
   connect(grade_, &GradeChoice::gradeChanged, this, &ApplicationShell::Rejudge);
+  figures_ = new FigureActions(*this);
   // The prompts and messages of a run guard the window; 计算, 结束 and the grade say so in the
   // menu too.
   for (QAction* command :
@@ -75,12 +77,16 @@ void ApplicationShell::ShowAbout() {
 }
 
 void ApplicationShell::Compute() {
+  RunWith(*this);
+}
+
+void ApplicationShell::RunWith(RunScreen& screen) {
   const Form1::Shown before = window_.Showing();
   window_.BeginRun();
   emit runStarted();
   std::optional<EndedRun> ended;
   try {
-    ended = RunComputation(*this);
+    ended = RunComputation(screen);
   } catch (const RunAbandoned&) {
     dialogs_->FinishPrompting();
     window_.Restore(before);

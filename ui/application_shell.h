@@ -17,6 +17,7 @@ namespace velmora::ui {
 class Dialogs;
 class GradeChoice;
 class ScreenDialogs;
+class FigureActions;
 class SheetActions;
 
 class ApplicationShell : public QObject, private RunScreen {
@@ -45,6 +46,12 @@ class ApplicationShell : public QObject, private RunScreen {
   void ShowSuspectAngle(int angle, double tau, double criticalValue,
                         std::optional<double> estimatedError = std::nullopt);
 
+  // A run as 计算 starts it, with `screen` between the run and the window: it answers the prompts
+  // or hands them on to the shell's own screen.
+  void RunWith(RunScreen& screen);
+  RunScreen& screen() { return *this; }
+  Dialogs& dialogs() const { return *dialogs_; }
+
  signals:
   // A run has begun; its prompts follow.
   void runStarted();
@@ -67,8 +74,9 @@ class ApplicationShell : public QObject, private RunScreen {
   Form1 window_;
   std::unique_ptr<ScreenDialogs> screenDialogs_;
   Dialogs* dialogs_;
-  SheetActions* actions_;  // a child of the window
-  GradeChoice* grade_;     // a child of the window
+  SheetActions* actions_;   // a child of the window
+  GradeChoice* grade_;      // a child of the window
+  FigureActions* figures_;  // a child of the window
 };
 
 }  // namespace velmora::ui

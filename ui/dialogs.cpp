@@ -19,6 +19,10 @@ std::optional<QString> ScreenDialogs::AskInput(const QString& prompt, const QStr
   return box_->Ask(prompt, value, keepVisible);
 }
 
+void ScreenDialogs::ProposeAnswer(const QString& text) {
+  box_->Propose(text);
+}
+
 void ScreenDialogs::FinishPrompting() {
   box_->Finish();
 }

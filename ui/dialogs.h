@@ -29,6 +29,8 @@ class Dialogs {
   // screen coordinates.
   virtual std::optional<QString> AskInput(const QString& prompt, const QString& value,
                                           const QRect& keepVisible) = 0;
+  // The next prompt's entry holds `text`, selected, unless an answer was typed ahead for it.
+  virtual void ProposeAnswer(const QString& text) { (void)text; }
   // Called once when a run has asked its last prompt, before any message.
   virtual void FinishPrompting() = 0;
   // A modal message over the main window: a run's failure, or a file that could not be written.
@@ -45,6 +47,7 @@ class ScreenDialogs : public Dialogs {
 
   std::optional<QString> AskInput(const QString& prompt, const QString& value,
                                   const QRect& keepVisible) override;
+  void ProposeAnswer(const QString& text) override;
   void FinishPrompting() override;
   void ShowMessage(const QString& message) override;
 

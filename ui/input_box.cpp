@@ -133,6 +133,11 @@ std::optional<QString> InputBox::Ask(const QString& prompt, const QString& value
   value_->setVisible(!value.isEmpty());
   setAccessibleName(prompt);
   entry_->setAccessibleName(prompt);
+  if (answers_.isEmpty() && entry_->text().isEmpty() && !proposed_.isEmpty()) {
+    entry_->setText(proposed_);
+    entry_->selectAll();
+  }
+  proposed_.clear();
   keepVisible_ = keepVisible;
   Place();
   if (!isVisible()) Open();

@@ -33,6 +33,10 @@ class InputBox : public QDialog, private GuardedDialog {
   // ahead, or else the next one the operator gives. Nothing when the operator abandons the run.
   std::optional<QString> Ask(const QString& prompt, const QString& value, const QRect& keepVisible);
 
+  // The next prompt's entry holds `text`, selected, so that Enter keeps it and a key replaces it;
+  // not when an answer or keys were typed ahead for that prompt.
+  void Propose(const QString& text) { proposed_ = text; }
+
   // Ends the run's prompting: the box is hidden and answers typed ahead are dropped.
   void Finish();
 
@@ -83,6 +87,7 @@ class InputBox : public QDialog, private GuardedDialog {
   QRect keepVisible_;    // the field the prompt is about, on the screen
   QMargins placedFor_;   // the frame the box was last placed with
   bool asking_ = false;  // the question whether to abandon the run is open
+  QString proposed_;     // for the next prompt only
 };
 
 }  // namespace velmora::ui

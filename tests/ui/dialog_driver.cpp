@@ -111,8 +111,14 @@ void DialogDriver::Answer(QWidget* modal, const DialogStep& step) {
   }
   QLineEdit* entry = input->entry();
   auto* buttons = input->findChild<QDialogButtonBox*>();
-  if (entry == nullptr || !entry->text().isEmpty()) {
-    problems << QStringLiteral("step %1: the entry does not start empty").arg(answered);
+  const QString wanted = proposed.value(answered);
+  if (entry == nullptr || entry->text() != wanted ||
+      (!wanted.isEmpty() && entry->selectedText() != wanted)) {
+    problems << (wanted.isEmpty()
+                     ? QStringLiteral("step %1: the entry does not start empty").arg(answered)
+                     : QStringLiteral("step %1: the entry does not start with '%2' selected")
+                           .arg(answered)
+                           .arg(wanted));
   }
   if (buttons == nullptr || buttons->button(QDialogButtonBox::Ok) == nullptr ||
       buttons->button(QDialogButtonBox::Ok)->text() != QStringLiteral("OK") ||

@@ -47,6 +47,8 @@ class DialogDriver : public QObject {
   explicit DialogDriver(QList<DialogStep> steps, int watchdogMs = 30000);
   ~DialogDriver() override;
 
+  // The text each step's entry starts with, selected (a value proposed); empty where none is.
+  QStringList proposed;
   QStringList problems;  // every deviation seen; empty when all went as scripted
   int answered = 0;
   bool checkPrompts = true;  // false: any prompt of the input box is the one expected

@@ -55,8 +55,8 @@ QStringList Availability(const Form1& window) {
 
 QStringList AllAs(const char* state) {
   QStringList states;
-  for (const char* text :
-       {"计算", "复制计算结果", "打印计算表…", "打印预览…", "保存为 PDF…", "结束"}) {
+  for (const char* text : {"计算", "复制计算结果", "打印计算表…", "打印预览…", "保存为 PDF…",
+                           "打开观测数据…", "保存观测数据…", "以上次数据重算", "结束"}) {
     states << QString::fromUtf8(text) + state;
   }
   return states;
@@ -119,8 +119,10 @@ class MenuTest : public QObject {
       entries << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + u'|' + action->shortcut().toString());
     }
-    QCOMPARE(entries, QStringList({"计算|", "-", "复制计算结果|Ctrl+Shift+C", "打印计算表…|Ctrl+P",
-                                   "打印预览…|", "保存为 PDF…|Ctrl+Shift+S", "-", "结束|Ctrl+Q"}));
+    QCOMPARE(entries,
+             QStringList({"计算|", "-", "复制计算结果|Ctrl+Shift+C", "打印计算表…|Ctrl+P",
+                          "打印预览…|", "保存为 PDF…|Ctrl+Shift+S", "-", "打开观测数据…|Ctrl+O",
+                          "保存观测数据…|Ctrl+S", "以上次数据重算|F5", "-", "结束|Ctrl+Q"}));
     const QList<QAction*> context = shell.sheetActions().menu()->actions();
     QCOMPARE(window.fileMenu()->actions().mid(2, 4), context);
     QMenu* help = MenuTitled(window, "帮助(&H)");
@@ -129,13 +131,15 @@ class MenuTest : public QObject {
     QCOMPARE(help->actions().first()->text(), QStringLiteral("关于 Velmora"));
   }
 
-  // Before the first run only 计算 and 结束; while a run's prompts are open nothing, not even
-  // 结束 (the prompts guard the window); after a run every entry, after a stopped one too.
+  // Before the first run only 计算, 打开观测数据 and 结束; while a run's prompts are open nothing,
+  // not even 结束 (the prompts guard the window); after a run every entry, after a stopped one all
+  // but those that need every input confirmed.
   void availabilityFollowsTheRuns() {
     ApplicationShell shell;
     Form1& window = shell.window();
     QStringList before = AllAs(":off");
     before.first() = QStringLiteral("计算:on");
+    before[5] = QStringLiteral("打开观测数据…:on");
     before.last() = QStringLiteral("结束:on");
     QCOMPARE(Availability(window), before);
     QStringList duringFirst, duringSecond, atMessage;
@@ -158,7 +162,11 @@ class MenuTest : public QObject {
     }
     QCOMPARE(duringSecond, AllAs(":off"));
     QCOMPARE(atMessage, AllAs(":off"));
-    QCOMPARE(Availability(window), AllAs(":on"));
+    // A stopped run leaves its sheet, but not every input to save or run again.
+    QStringList after = AllAs(":on");
+    after[6] = QStringLiteral("保存观测数据…:off");
+    after[7] = QStringLiteral("以上次数据重算:off");
+    QCOMPARE(Availability(window), after);
   }
 
   // Alt+F opens the file menu on 计算; Enter on the entry below it copies the sheet, and
@@ -239,8 +247,8 @@ class MenuTest : public QObject {
     QCOMPARE(title, QStringLiteral("Velmora"));
     QVERIFY2(text.contains("Velmora " + QStringLiteral(VELMORA_VERSION)), qPrintable(text));
     QVERIFY(text.contains("MIT"));
-    for (const char* keys :
-         {"Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+Q", "Shift+Esc", "Alt+F"}) {
+    for (const char* keys : {"Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+O", "Ctrl+S", "F5",
+                             "Ctrl+Q", "Shift+Esc", "Alt+F"}) {
       QVERIFY2(text.contains(QString::fromUtf8(keys)), keys);
     }
     QVERIFY(text.contains("保存为 PDF"));

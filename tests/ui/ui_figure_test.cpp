@@ -1,0 +1,326 @@
+// The field book in the window: a figure opened from a file fills the window as the same figure
+// typed, without a prompt; a file of several figures asks which, and shows the rows that are no
+// figure without letting them be chosen; the inputs saved and opened again give the same sheet;
+// F5 asks as usual with each value proposed, so that one re-measured angle costs one typed value;
+// and the entries are unavailable while a run asks.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "dialog_driver.h"
+#include "example_fields.h"
+#include "figure_actions.h"
+#include "figure_choice.h"
+#include "fonts.h"
+#include "operator_script.h"
+#include "prompt_protocol.h"
+#include "sheet_actions.h"
+#include "sheet_copy.h"
+
+using namespace velmora::ui;
+using namespace velmora::ui::testing;
+
+namespace {
+
+FigureActions& FiguresOf(Form1& window) {
+  return *window.findChild<FigureActions*>(QStringLiteral("figureActions"));
+}
+
+const QByteArray kHeader = "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7,b8\r\n";
+
+QByteArray FigureLine(const QString& name, const QStringList& angles) {
+  return (QStringList{name} + kExampleCoordinates + angles).join(u',').toUtf8() + "\r\n";
+}
+
+QString WriteFile(const QTemporaryDir& folder, const QByteArray& bytes) {
+  const QString path = folder.filePath(QStringLiteral("figures.csv"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
+  return path;
+}
+
+void OpenFile(Form1& window, const QString& path) {
+  FiguresOf(window).chooseOpenFile = [path](const QString&) { return path; };
+  FiguresOf(window).open()->trigger();
+}
+
+void RunExample(ApplicationShell& shell, const QString& pointName) {
+  OperatorScript script(shell, AcceptEach(kExampleCoordinates, pointName, kExampleAngles));
+  PressCompute(shell.window());
+}
+
+void CheckExampleFields(const Form1& window) {
+  const FieldTexts fields = ReadFields(window);
+  for (const auto& [field, text] : kExampleFields) QCOMPARE(fields.value(field), text);
+}
+
+// The sheet as copied, without the time of the run.
+QString SheetText(ApplicationShell& shell) {
+  QStringList lines = SheetTabSeparated(*shell.sheetActions().record()).split(u'\n');
+  lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("计算时间")); });
+  return lines.join(u'\n');
+}
+
+// "open, save, rerun" as on/off.
+QString States(Form1& window) {
+  FigureActions& figures = FiguresOf(window);
+  QString states;
+  for (const QAction* action : {figures.open(), figures.save(), figures.rerun()}) {
+    states += action->isEnabled() ? u'1' : u'0';
+  }
+  return states;
+}
+
+}  // namespace
+
+class FigureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFontSubstitutes(); }
+
+  void oneFigureComputesAtOnceWithoutPrompts() {
+    ApplicationShell shell;
+    OperatorScript script(shell, {});
+    QTemporaryDir folder;
+    OpenFile(shell.window(), WriteFile(folder, "\xEF\xBB\xBF" + kHeader +
+                                                   FigureLine(kExamplePointName, kExampleAngles)));
+    QVERIFY(script.seen.isEmpty());
+    QCOMPARE(script.unexpectedPrompts, 0);
+    QVERIFY2(script.messages.isEmpty(), qPrintable(script.messages.join('\n')));
+    QCOMPARE(script.promptingFinished, 1);
+    CheckExampleFields(shell.window());
+    QVERIFY(!shell.window().SuspectAngle().has_value());
+  }
+
+  void severalFiguresAskWhichAndListTheRowsThatAreNone() {
+    ApplicationShell shell;
+    OperatorScript script(shell, {});
+    QStringList emptyB4 = kExampleAngles;
+    emptyB4[3] = QString();
+    QTemporaryDir folder;
+    const QString path =
+        WriteFile(folder, kHeader + FigureLine("P1", kExampleAngles) + "\r\n" +
+                              FigureLine("Q", emptyB4) + FigureLine("P2", PlantedError(3)));
+    QStringList listed;
+    QList<bool> choosable;
+    bool okBeforeChoice = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      auto* choice = qobject_cast<FigureChoice*>(QApplication::activeModalWidget());
+      if (choice == nullptr || !choice->isVisible()) return;
+      answer.stop();
+      for (int i = 0; i < choice->list()->count(); ++i) {
+        listed << choice->list()->item(i)->text();
+        choosable << bool(choice->list()->item(i)->flags() & Qt::ItemIsSelectable);
+      }
+      okBeforeChoice = choice->findChild<QPushButton*>()->isEnabled();
+      choice->list()->setCurrentRow(2);
+      QTest::keyClick(choice->list(), Qt::Key_Return);
+    });
+    answer.start(10);
+    QTimer::singleShot(20000, &answer, [&] {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+    });
+    OpenFile(shell.window(), path);
+    QCOMPARE(listed, (QStringList{"第 2 行　P1", "第 4 行　b4 列：这一格是空的", "第 5 行　P2"}));
+    QCOMPARE(choosable, (QList<bool>{true, false, true}));
+    QVERIFY(okBeforeChoice);
+    QVERIFY(script.seen.isEmpty());
+    const FieldTexts fields = ReadFields(shell.window());
+    QCOMPARE(fields.value("Text22"), QStringLiteral("   P2"));
+    QCOMPARE(fields.value("Text7_2"), "  " + PlantedError(3)[2]);
+    QCOMPARE(shell.window().SuspectAngle(), std::optional<Input>(Input::B3));
+  }
+
+  void anUnreadableFileIsToldAndNothingRuns() {
+    ApplicationShell shell;
+    OperatorScript script(shell, {});
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("none.csv"));
+    OpenFile(shell.window(), missing);
+    QCOMPARE(script.messages.size(), 1);
+    QVERIFY2(script.messages[0].contains(missing), qPrintable(script.messages[0]));
+    QCOMPARE(script.promptingFinished, 0);
+  }
+
+  void savedThenOpenedGivesTheSameSheet_data() {
+    QTest::addColumn<QString>("pointName");
+    QTest::newRow("example") << kExamplePointName;
+    QTest::newRow("comma and quotes") << QStringLiteral("一号点, \"北\"");
+  }
+  void savedThenOpenedGivesTheSameSheet() {
+    QFETCH(QString, pointName);
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, pointName, kExampleAngles));
+      PressCompute(window);
+    }
+    const QString sheet = SheetText(shell);
+    const FieldTexts fields = ReadFields(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.csv"));
+    QString proposed;
+    FiguresOf(window).chooseSaveFile = [&](const QString& offered) {
+      proposed = offered;
+      return path;
+    };
+    OperatorScript script(shell, AcceptEach(kExampleCoordinates, "other", PlantedError(5)));
+    FiguresOf(window).save()->trigger();
+    QVERIFY(script.messages.isEmpty());
+    if (pointName == kExamplePointName) QCOMPARE(QFileInfo(proposed).fileName(), "P17.csv");
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF" + kHeader));
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count('\n'), 2);
+    PressCompute(window);  // another figure in between
+    QVERIFY(ReadFields(window) != fields);
+    OpenFile(window, path);
+    QCOMPARE(ReadFields(window), fields);
+    QCOMPARE(SheetText(shell), sheet);
+  }
+
+  // The real dialog, as the sheet's: a name typed without ".csv" is written with it, and a file
+  // of that name is replaced only after the question.
+  void realSaveDialogAddsTheSuffixAndAsksBeforeReplacing() {
+    ApplicationShell shell;
+    RunExample(shell, "P");
+    OperatorScript script(shell, {});
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("ow.csv"));
+    {
+      QFile file(existing);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("yesterday");
+    }
+    QString question;
+    QStringList seen;
+    QTimer poll;
+    QWidget* last = nullptr;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible() || modal == last) return;
+      last = modal;
+      // Answered later, not from this timer: the question opens inside the file dialog's answer.
+      QTimer::singleShot(0, modal, [&, modal] {
+        seen << modal->metaObject()->className();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          question = box->text();
+          box->button(QMessageBox::Yes)->click();
+        } else if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                   qobject_cast<QFileDialog*>(modal) != nullptr && seen.size() == 1) {
+          name->setText(folder.filePath(QStringLiteral("ow")));
+          QTest::keyClick(name, Qt::Key_Return);
+        } else {
+          qobject_cast<QDialog*>(modal)->reject();
+        }
+      });
+    });
+    poll.start(10);
+    FiguresOf(shell.window()).save()->trigger();
+    poll.stop();
+    QCOMPARE(seen, (QStringList{"QFileDialog", "QMessageBox"}));
+    QVERIFY2(question.contains(QStringLiteral("ow.csv")), qPrintable(question));
+    QVERIFY(script.messages.isEmpty());
+    QFile saved(existing);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("\xEF\xBB\xBF" + kHeader));
+  }
+
+  void aFileThatCannotBeWrittenIsTold() {
+    ApplicationShell shell;
+    RunExample(shell, "P");
+    OperatorScript script(shell, {});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("no/such/folder/P.csv"));
+    FiguresOf(shell.window()).chooseSaveFile = [&](const QString&) { return path; };
+    FiguresOf(shell.window()).save()->trigger();
+    QCOMPARE(script.messages.size(), 1);
+    QVERIFY2(script.messages[0].contains(QStringLiteral("未写入任何文件")),
+             qPrintable(script.messages[0]));
+    QVERIFY(!QFileInfo::exists(path));
+  }
+
+  // B(3) named suspect, re-measured: every other value kept with Enter, the confirmations as ever.
+  void rerunProposesEachValueSoOneAngleIsTypedAgain() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    const QStringList planted = PlantedError(3);
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, kExamplePointName, planted));
+      PressCompute(window);
+    }
+    QCOMPARE(window.SuspectAngle(), std::optional<Input>(Input::B3));
+    shell.UseScreenDialogs();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    using Answer = DialogStep::Answer;
+    QList<DialogStep> steps;
+    QStringList proposed;  // the value prompts only; the confirmations start empty
+    for (int k = 0; k < 6; ++k) {
+      const ConfirmedInput input = Confirmed(InputOf(velmora::Coordinate(k)));
+      steps << DialogStep{input.first, Answer::TypeAndEnter, {}, {}}
+            << DialogStep{input.firstConfirmation, Answer::TypeAndEnter, {}, {}};
+      proposed << kExampleCoordinates[k] << QString();
+    }
+    steps << DialogStep{PointNamePrompt(), Answer::TypeAndEnter, {}, {}};
+    proposed << kExamplePointName;
+    for (int i = 1; i <= 8; ++i) {
+      const ConfirmedInput input = Confirmed(AngleInput(i));
+      steps << DialogStep{input.first,
+                          Answer::TypeAndEnter,
+                          i == 3 ? kExampleAngles[2] : QString(),
+                          {}}
+            << DialogStep{input.firstConfirmation, Answer::TypeAndEnter, {}, {}};
+      proposed << planted[i - 1] << QString();
+    }
+    DialogDriver driver(steps);
+    driver.proposed = proposed;
+    QTest::keyClick(&window, Qt::Key_F5);
+    QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    QVERIFY(driver.finished());
+    CheckExampleFields(window);
+    QVERIFY(!window.SuspectAngle().has_value());
+  }
+
+  void availabilityFollowsTheRuns() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QCOMPARE(States(window), "100");
+    QStringList during;
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P", kExampleAngles));
+      script.whilePrompting = [&] { during << States(window); };
+      PressCompute(window);
+    }
+    QCOMPARE(during.size(), 29);
+    QCOMPARE(during.count("000"), during.size());
+    QCOMPARE(States(window), "111");
+    QStringList angles = kExampleAngles;
+    angles[1] = "abc";
+    QString atMessage;
+    {
+      OperatorScript script(shell, AcceptUntilAngle(kExampleCoordinates, "Q", angles, 2));
+      script.onMessage = [&] { atMessage = States(window); };
+      PressCompute(window);
+      QCOMPARE(script.messages.size(), 1);
+    }
+    QCOMPARE(atMessage, "000");
+    // The stopped run confirmed no angle after B(2): nothing to save or run again.
+    QCOMPARE(States(window), "100");
+  }
+};
+
+QTEST_MAIN(FigureTest)
+#include "ui_figure_test.moc"
