@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -403,6 +404,42 @@ class DialogsTest : public QObject {
     QVERIFY(shell.sheetActions().copy()->isEnabled());
     QVERIFY(window.endAction()->isEnabled());
     QVERIFY(!shell.screenDialogs().inputBox().isVisible());
+  }
+
+  // A run judged against 三等 with A and B swapped marks w(1), w(2) and mb beyond their limits and
+  // says in the status bar why the figure cannot be right; a run abandoned after it puts all of
+  // that back, with the tooltips.
+  void anAbandonedRunPutsTheJudgementBack() {
+    ApplicationShell shell(velmora::Grade::ThirdOrder);
+    Form1& window = shell.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList swapped = kExampleCoordinates;
+    swapped.swapItemsAt(0, 2);
+    swapped.swapItemsAt(1, 3);
+    {
+      OperatorScript script(shell, AcceptEach(swapped, kExamplePointName, kExampleAngles));
+      PressCompute(window);
+    }
+    const auto judged = [&window] {
+      QStringList said;
+      for (const QString& field : FieldNames()) {
+        const Field named = FieldNamed(field);
+        const auto* quantity = std::get_if<velmora::Quantity>(&named);
+        if (quantity != nullptr && window.IsBeyondLimit(*quantity)) {
+          said << field + u'=' + window.findChild<QLineEdit*>(field)->toolTip();
+        }
+      }
+      return said << window.statusBar()->currentMessage();
+    };
+    const QStringList before = judged();
+    QCOMPARE(before.size(), 4);  // w(1), w(2), mb and the status line
+    QVERIFY(before.last().startsWith(QStringLiteral("图形检核不通过")));
+    DialogDriver driver({{{}, Answer::Abandon, {}, {}}}, 30000);
+    driver.checkPrompts = false;
+    PressCompute(window);
+    QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    QCOMPARE(judged(), before);
   }
 
   // A key is taken when the keyboard was quiet before it by every clock that is known. Each event:
