@@ -407,8 +407,8 @@ class DialogsTest : public QObject {
   }
 
   // A run judged against 三等 with A and B swapped marks w(1), w(2) and mb beyond their limits and
-  // says in the status bar why the figure cannot be right; a run abandoned after it puts all of
-  // that back, with the tooltips.
+  // says in the status bar why the figure cannot be right; the next run takes all of that off as
+  // it starts, and abandoned, puts it back, with the tooltips.
   void anAbandonedRunPutsTheJudgementBack() {
     ApplicationShell shell(velmora::Grade::ThirdOrder);
     Form1& window = shell.window();
@@ -435,10 +435,14 @@ class DialogsTest : public QObject {
     const QStringList before = judged();
     QCOMPARE(before.size(), 4);  // w(1), w(2), mb and the status line
     QVERIFY(before.last().startsWith(QStringLiteral("图形检核不通过")));
-    DialogDriver driver({{{}, Answer::Abandon, {}, {}}}, 30000);
+    // While the next run asks, the last run's judgement is not shown: it is not this run's.
+    QStringList whileAsking{QStringLiteral("not seen")};
+    DialogDriver driver({{{}, Answer::Abandon, {}, [&](QWidget*) { whileAsking = judged(); }}},
+                        30000);
     driver.checkPrompts = false;
     PressCompute(window);
     QVERIFY2(driver.problems.isEmpty(), qPrintable(driver.problems.join('\n')));
+    QCOMPARE(whileAsking, QStringList{QString()});
     QCOMPARE(judged(), before);
   }
 
