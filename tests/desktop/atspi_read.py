@@ -4,6 +4,8 @@
   atspi_read.py fields        every text field of the main window: "caption<TAB>text", one a line
   atspi_read.py shows TEXT    exit 0 when some window of the program shows TEXT (a label, a
                               dialog's text), else 1
+  atspi_read.py active        exit 0 when a window of the program is the active one (it has the
+                              keyboard), else 1
 """
 import sys
 
@@ -43,6 +45,12 @@ def main():
             if node.getRoleName() == "text":
                 print(f"{node.name}\t{text_of(node)}")
         return 0
+    if sys.argv[1] == "active":
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                return 0
+        return 1
     wanted = sys.argv[2]
     for node in walk(app):
         if wanted in (node.name or "") or wanted in text_of(node):

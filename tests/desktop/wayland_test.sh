@@ -43,12 +43,17 @@ load_cores
 
 read_atspi() { python3 "$here/atspi_read.py" "$@"; }
 
-# Starts the program and waits until its fields can be read (mapped, and focused by sway).
+# Starts the program and waits until its fields can be read and its window has the keyboard: on a
+# loaded machine sway may map the window well before it gives it the focus, and keys typed before
+# that go nowhere.
 start() {
   "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
-  for _ in $(seq 200); do
-    [ -n "$(read_atspi fields 2>/dev/null)" ] && { sleep 0.5; return 0; }
+  for _ in $(seq 300); do
+    if [ -n "$(read_atspi fields 2>/dev/null)" ] && read_atspi active 2>/dev/null; then
+      sleep 0.5
+      return 0
+    fi
     sleep 0.1
   done
   echo "the window did not appear"
@@ -60,12 +65,9 @@ stop() {
   wait "$program_pid" 2>/dev/null || true
 }
 
-# The keys as wtype's arguments: Compute is reached by Tab from Text1 (26 fields before it)
-# and pressed with the space bar.
+# The values and Returns as wtype's arguments.
 as_wtype() {
   local k text=
-  for ((k = 0; k < 26; k++)); do printf '%s\n' -k Tab; done
-  printf '%s\n' -k space
   # wtype types its text arguments with a blank between them: each value is one argument.
   for k in "$@"; do
     case $k in
@@ -80,10 +82,14 @@ as_wtype() {
   done
   [ -z "$text" ] || printf '%s\n' "$text"
 }
+# Compute is reached by Tab from Text1 (26 fields before it) and pressed with the space bar; then
+# the keys follow in one stream. wtype makes a new keyboard for each call, and a client that is busy
+# may take the first key before that keyboard's keymap: the stream starts with a Shift pressed and
+# released, which changes nothing if it is lost, and a pause.
 type_keys() {
   local args
   mapfile -t args < <(as_wtype "$@")
-  wtype -d 20 "${args[@]}"
+  wtype -M shift -m shift -s 300 -d 20 $(printf -- '-k Tab %.0s' $(seq 26)) -k space "${args[@]}"
 }
 
 # The worked example's texts by caption, as a screen reader reads the fields.
