@@ -51,11 +51,6 @@ void FieldEdit::Fit() {
   emit fitted();
 }
 
-void FieldEdit::resizeEvent(QResizeEvent* event) {
-  QLineEdit::resizeEvent(event);
-  Fit();
-}
-
 void FieldEdit::paintEvent(QPaintEvent* event) {
   if (!cut_ || hasFocus()) {
     QLineEdit::paintEvent(event);

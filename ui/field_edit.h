@@ -24,9 +24,9 @@ class FieldEdit : public QLineEdit {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Called whenever the text changes; the field's place is set once, before any text.
   void Fit();
   bool Fits(const QFont& font) const;
   // Where QLineEdit lays its text out: within the frame, less its margins.

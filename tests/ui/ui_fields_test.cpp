@@ -84,6 +84,17 @@ class FieldsTest : public QObject {
     QCOMPARE(points < LayoutPoints(name), smaller);
     QVERIFY2(points >= 7, qPrintable(QString::number(points)));  // still read at a glance
     QCOMPARE(ShowsWhole(field), !cut);
+    // Drawn as a plain line edit draws it, but for the cut: there "…" where the text stops.
+    field->clearFocus();
+    QLineEdit plain(field->parentWidget());
+    plain.setGeometry(place);
+    plain.setFont(field->font());
+    plain.setPalette(field->palette());
+    plain.setReadOnly(field->isReadOnly());
+    plain.setText(text);
+    plain.setCursorPosition(0);
+    plain.show();
+    QCOMPARE(field->grab().toImage() == plain.grab().toImage(), !cut);
     const QString caption = field->accessibleName();
     if (cut) {
       QCOMPARE(field->toolTip(), text.trimmed());
