@@ -71,7 +71,8 @@ tests_for() {
     ui/prompt_protocol.cpp | ui/typed_answer.cpp) echo "ui_protocol_test fieldbook_tests $ui_tests" ;;
     ui/message_box.cpp | ui/message_box.h | ui/input_box.cpp | ui/dialog_guard.cpp) echo "ui_dialogs_test $ui_tests" ;;
     # The window's fields are put back when a run is abandoned, which the dialogs' tests drive.
-    ui/form1.cpp) echo "ui_small_screen_test ui_dialogs_test $ui_tests" ;;
+    ui/form1.cpp) echo "ui_small_screen_test ui_dialogs_test ui_fields_test $ui_tests" ;;
+    ui/field_edit.cpp) echo "ui_fields_test $ui_tests" ;;
     ui/box_placement.cpp) echo "ui_small_screen_test $ui_tests" ;;
     ui/sheet_face.cpp) echo "ui_sheet_face_test $ui_tests" ;;
     ui/qt_language.cpp) echo "ui_english_test $ui_tests" ;;

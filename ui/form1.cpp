@@ -21,6 +21,7 @@
 #include "caption_label.h"
 #include "captions.h"
 #include "control_table.h"
+#include "field_edit.h"
 #include "fonts.h"
 #include "line_widget.h"
 
@@ -46,10 +47,13 @@ QWidget* MakeLabel(QWidget* window, const Control& control) {
   return label;
 }
 
-QWidget* MakeField(QWidget* window, const Control& control) {
-  auto* field = new QLineEdit(window);  // black on white, from the window's palette
-  field->setAccessibleName(CaptionOf(std::get<Field>(control.key)));
+FieldEdit* MakeField(QWidget* window, const Control& control, const QFont& font) {
+  auto* field = new FieldEdit(font, window);  // black on white, from the window's palette
+  const Field& shows = std::get<Field>(control.key);
+  field->setAccessibleName(CaptionOf(shows));
   field->setMaxLength(std::numeric_limits<int>::max());  // an echo shows the whole answer
+  // A result is only shown, never read back: typing cannot change it, selecting and copying can.
+  field->setReadOnly(std::holds_alternative<Quantity>(shows));
   return field;
 }
 
@@ -150,15 +154,21 @@ void Form1::BuildControls() {
     return fonts.back().second;
   };
   for (const Control& control : Controls()) {
+    const QFont font = fontFor(control.font);
     QWidget* widget = nullptr;
     switch (control.kind) {
       case ControlKind::Label:
         widget = MakeLabel(canvas_, control);
         break;
-      case ControlKind::Field:
-        widget = MakeField(canvas_, control);
-        fields_[FieldIndex(std::get<Field>(control.key))] = static_cast<QLineEdit*>(widget);
+      case ControlKind::Field: {
+        FieldEdit* field = MakeField(canvas_, control, font);
+        const int index = FieldIndex(std::get<Field>(control.key));
+        fields_[index] = field;
+        // A text too wide for the field says so in the tooltip, beside the marks.
+        connect(field, &FieldEdit::fitted, this, [this, index] { ShowMarks(index); });
+        widget = field;
         break;
+      }
       case ControlKind::Button: {
         widget = MakeButton(canvas_, control);
         QAction* action = std::get<Command>(control.key) == Command::Compute ? compute_ : end_;
@@ -171,7 +181,7 @@ void Form1::BuildControls() {
     // A field is described by its caption (and its marks, ShowMarks); the rest by their names.
     widget->setAccessibleDescription(control.kind == ControlKind::Field ? widget->accessibleName()
                                                                         : widget->objectName());
-    if (const QFont font = fontFor(control.font); font != windowFont) widget->setFont(font);
+    if (font != windowFont) widget->setFont(font);
     widget->setGeometry(ToPixels(control));
   }
 }
@@ -340,7 +350,7 @@ void Form1::ClearSuspectMark() {
 }
 
 void Form1::ShowMarks(int index) {
-  QLineEdit* field = fields_[index];
+  FieldEdit* field = fields_[index];
   const bool notFromThisRun = marked_.test(index);
   const bool suspect = suspect_ && FieldIndex(*suspect_) == index;
   const bool beyond = beyond_.test(index);
@@ -353,6 +363,7 @@ void Form1::ShowMarks(int index) {
                                             : QColor(Qt::white));
   field->setPalette(palette);
   QStringList said;
+  if (field->IsCut()) said << field->text().trimmed();  // first: what the field cannot show
   if (suspect) said << suspectDescription_;
   if (beyond) said << beyondDescriptions_[index];
   if (notFromThisRun)

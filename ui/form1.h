@@ -13,13 +13,14 @@
 #include "input.h"
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QStatusBar;
 
 namespace velmora::ui {
+
+class FieldEdit;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -103,7 +104,8 @@ class Form1 : public QWidget {
   // The height the menu bar and the status bar add to the layout's.
   QSize Bars() const;
 
-  // Shows the field's marks: the grey of a stopped run and the suspect angle's ground.
+  // Shows the field's marks: the grey of a stopped run, the suspect angle's and the limit's ground,
+  // and in words with them the whole of a text too wide for the field.
   void ShowMarks(int field);
 
   QMenuBar* menuBar_ = nullptr;
@@ -114,7 +116,7 @@ class Form1 : public QWidget {
   QAction* about_ = nullptr;
   QScrollArea* view_ = nullptr;
   QWidget* canvas_ = nullptr;                     // the fixed layout, inside view_
-  std::array<QLineEdit*, kFieldCount> fields_{};  // by FieldIndex
+  std::array<FieldEdit*, kFieldCount> fields_{};  // by FieldIndex
   std::bitset<kFieldCount> written_;              // by the run under way or the last one
   std::bitset<kFieldCount> marked_;
   std::optional<Input> suspect_;

@@ -162,16 +162,21 @@ expected=(" 5000" " 3000" " 6200" " 4000" " 5100" " 5200" "  42.1745" "  47.3529
   "  5.3 秒" "  0.5 秒" "-0.92 单位" " 2.78 秒" "   0.2387" "   1.1105" "  21.69 毫米" "  3899.98"
   "  4099.989" "" "" "   P17" "  3899.98" "  4099.989" "  3899.98" "  4099.989" " 1/148000")
 
-# read_field MARKER: the text of the focused field. A marker typed at its end makes even an empty
-# field copy something, and tells this copy from the one before.
+# read_field MARKER: the text of the focused field, copied whole with Ctrl+A Ctrl+C. Nothing is
+# typed into it (the results take no typing); the clipboard holds the marker first instead, which
+# tells this copy from the one before. An empty field copies nothing and reads as unreadable.
 read_field() {
   local marker="|$1" text
-  xdotool key --clearmodifiers End type "$marker"
+  printf '%s' "$marker" | xclip -i -selection clipboard
+  for _ in $(seq 100); do
+    [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$marker" ] && break
+    sleep 0.01
+  done
   xdotool key --clearmodifiers ctrl+a ctrl+c
   for _ in $(seq 100); do
     text=$(xclip -o -selection clipboard 2>/dev/null || true)
-    if [[ "$text" == *"$marker" ]]; then
-      printf '%s' "${text%"$marker"}"
+    if [ "$text" != "$marker" ]; then
+      printf '%s' "$text"
       return
     fi
     sleep 0.01

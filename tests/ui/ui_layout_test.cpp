@@ -71,7 +71,9 @@ class LayoutTest : public QObject {
           auto* field = qobject_cast<QLineEdit*>(widget);
           QVERIFY2(field != nullptr, qPrintable(name));
           QVERIFY2(field->text().isEmpty(), qPrintable(name));
-          QVERIFY(!field->isReadOnly());
+          // A result is only shown; an input's echo takes typing as it always did.
+          QCOMPARE(field->isReadOnly(),
+                   std::holds_alternative<velmora::Quantity>(std::get<Field>(control.key)));
           QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(name));
           break;
         }

@@ -327,8 +327,8 @@ class RunTest : public QObject {
     QVERIFY(shown["Text14"] != ExampleFields()["Text14"]);
   }
 
-  // Text typed into the fields is never read: the results are the worked example's, and a
-  // field the run does not reach keeps what was typed.
+  // Text typed into the fields is never read: the results are the worked example's. A result's
+  // field takes no typing, and one the run does not reach stays as it was.
   void typedTextIsNeverRead() {
     ApplicationShell shell;
     Form1& window = shell.window();
@@ -339,7 +339,8 @@ class RunTest : public QObject {
       field->setFocus();
       QTest::keyClicks(field, "987.6");
     }
-    QCOMPARE(Text(window, "Text15"), QString("987.6"));
+    QCOMPARE(Text(window, "Text3"), QString("987.6"));
+    QCOMPARE(Text(window, "Text15"), QString());
     {
       // Stops at the coordinates, before the accuracy figures.
       QStringList xy = kExampleCoordinates;
@@ -347,8 +348,9 @@ class RunTest : public QObject {
       OperatorScript stopped(shell, AcceptEach(xy, kExamplePointName, kExampleAngles));
       PressCompute(window);
       QCOMPARE(stopped.messages.size(), 1);
-      QCOMPARE(Text(window, "Text15"), QString("987.6"));
-      QCOMPARE(Text(window, "Text25"), QString("987.6"));
+      QCOMPARE(Text(window, "Text3"), QString(" 6200"));
+      QCOMPARE(Text(window, "Text15"), QString());
+      QCOMPARE(Text(window, "Text25"), QString());
       QCOMPARE(Text(window, "Text1"), QString(" 5000"));
     }
     for (const char* name : {"Text1", "Text7_0", "Text15"}) {
