@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>注记:bi为观测角</source>
-        <translation>Note: bi observed angles</translation>
+        <translation>bi: observed angles</translation>
     </message>
 </context>
 <context>

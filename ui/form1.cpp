@@ -23,6 +23,7 @@
 #include "control_table.h"
 #include "fonts.h"
 #include "line_widget.h"
+#include "qt_language.h"
 
 namespace velmora::ui {
 
@@ -33,8 +34,9 @@ QColor ToColor(Rgb rgb) {
 }
 
 QRect ToPixels(const Control& control) {
-  return QRect(TwipsToPixels(control.left), TwipsToPixels(control.top),
-               TwipsToPixels(control.width), TwipsToPixels(control.height));
+  const Box box = BoxOf(control, SpeaksEnglish());
+  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
+               TwipsToPixels(box.height));
 }
 
 QWidget* MakeLabel(QWidget* window, const Control& control) {
