@@ -1,5 +1,6 @@
 #include "batch_run.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include "batch_results.h"
 #include "ended_run.h"
 #include "failure_message.h"
+#include "figure_choice.h"
 #include "figure_file.h"
 #include "grade_words.h"
 #include "run.h"
@@ -26,24 +28,8 @@ void Tell(std::FILE* errors, const QString& message) {
   std::fprintf(errors, "velmora: %s\n", message.toLocal8Bit().constData());
 }
 
-const char* FaultWords(fieldbook::RowFault fault) {
-  switch (fault) {
-    case fieldbook::RowFault::MissingColumn:
-      return "the header has no such column";
-    case fieldbook::RowFault::MissingCell:
-      return "the row ends before this column";
-    case fieldbook::RowFault::EmptyCell:
-      return "the cell is empty";
-    case fieldbook::RowFault::Unreadable:
-      return "the cell is not text in the file's encoding";
-    case fieldbook::RowFault::UnclosedQuote:
-      return "the file ends inside this cell's quotes";
-    case fieldbook::RowFault::TooLong:
-      return "the row is too long";
-    case fieldbook::RowFault::ExtraCell:
-      return "the row has more cells than the header";
-  }
-  return "";
+QString Words(const char* source) {
+  return QCoreApplication::translate("Batch", source);
 }
 
 // The sheets of the figures computed: each under the name the window proposes, or that name with
@@ -107,7 +93,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
   if (!options.sheets.empty()) {
     sheets.emplace(QString::fromLocal8Bit(options.sheets));
     if (!sheets->Make()) {
-      Tell(errors, QStringLiteral("%1: cannot make this folder")
+      Tell(errors, Words(QT_TRANSLATE_NOOP("Batch", "%1：无法创建此文件夹"))
                        .arg(QString::fromLocal8Bit(options.sheets)));
       return 2;
     }
@@ -127,10 +113,10 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
   while (!outputFailed && !otherFileFailed && figures.Next(row)) {
     if (row.error) {
       allComputed = false;
-      Tell(errors, QStringLiteral("%1:%2: column %3: %4")
+      Tell(errors, Words(QT_TRANSLATE_NOOP("Batch", "%1:%2: 列 %3：%4"))
                        .arg(figuresPath)
                        .arg(row.line)
-                       .arg(row.error->column, QString::fromLatin1(FaultWords(row.error->fault))));
+                       .arg(row.error->column, ui::RowFaultText(row.error->fault)));
       AppendErrorResults(pending, row);
     } else {
       RunReport report = RunWhole(row.known, row.observed);
@@ -163,7 +149,8 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
     }
   } else if (outputFailed || !output->flush() || std::fflush(stdout) != 0 ||
              std::ferror(stdout) != 0) {
-    Tell(errors, QStringLiteral("cannot write to standard output"));
+    // The same words as the command line's.
+    Tell(errors, QCoreApplication::translate("CommandLine", "无法写入标准输出"));
     outputFailed = true;
   }
   if (outputFailed || otherFileFailed) return 2;

@@ -10,11 +10,14 @@
 
 namespace velmora::app {
 
-// The exit status of a command line answered without the window (0 for --help and --version,
-// 1 if standard output cannot be written, 2 for any other argument or a grade that is none), or
-// nothing when the window is to start: no arguments, or --grade NAME. A batch command line is not
-// answered here.
-std::optional<int> AnswerCommandLine(int argc, const char* const argv[]);
+// Whether the command line starts the window: no arguments, or --grade NAME with a grade's name.
+// A batch command line is not asked about here.
+bool StartsWindow(int argc, const char* const argv[]);
+
+// Answers a command line that starts no window and returns the exit status: 0 for --help and
+// --version, 1 if standard output cannot be written, 2 for any other argument or a grade that is
+// none. Expects a QCoreApplication, so that the words come in the operator's language.
+int AnswerCommandLine(int argc, const char* const argv[]);
 
 // The grade of --grade NAME, for this session only; none without it.
 std::optional<Grade> SessionGrade(int argc, const char* const argv[]);

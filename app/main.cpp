@@ -21,10 +21,12 @@ int RunBatchProgram(int argc, char* argv[]) {
   if (!options) return 2;
   if (options->sheets.empty()) {
     const QCoreApplication app(argc, argv);
+    velmora::ui::SpeakOperatorsLanguageWithoutWindow();
     return velmora::app::RunBatch(*options, stderr);
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication app(argc, argv);
+  velmora::ui::SpeakOperatorsLanguageWithoutWindow();
   velmora::ui::InstallFontSubstitutes();
   return velmora::app::RunBatch(*options, stderr);
 }
@@ -33,7 +35,11 @@ int RunBatchProgram(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   if (velmora::app::AsksForBatch(argc, argv)) return RunBatchProgram(argc, argv);
-  if (const auto status = velmora::app::AnswerCommandLine(argc, argv)) return *status;
+  if (!velmora::app::StartsWindow(argc, argv)) {
+    const QCoreApplication app(argc, argv);  // for the words only: no display
+    velmora::ui::SpeakOperatorsLanguageWithoutWindow();
+    return velmora::app::AnswerCommandLine(argc, argv);
+  }
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velmora"));

@@ -1,6 +1,7 @@
 #include "figure_file.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
@@ -31,12 +32,17 @@ bool IsEmpty(const CsvRecord& record) {
                      [](const std::string& field) { return field.empty(); });
 }
 
+// Why a file cannot be read, in the operator's language.
+QString Words(const char* source) {
+  return QCoreApplication::translate("Figures", source);
+}
+
 }  // namespace
 
 bool FigureFile::Open(const QString& path, QString* error) {
   file_.setFileName(path);
   if (QFileInfo(path).isDir()) {
-    *error = QStringLiteral("is a directory");
+    *error = Words(QT_TRANSLATE_NOOP("Figures", "是文件夹，不是文件"));
     return false;
   }
   if (!file_.open(QIODevice::ReadOnly)) {
@@ -63,14 +69,15 @@ bool FigureFile::Open(const QString& path, QString* error) {
     return false;
   }
   if (!QStringDecoder(EncodingName()).isValid()) {
-    *error = QStringLiteral("the file is neither UTF-8 nor GB18030, which this system cannot read");
+    *error = Words(QT_TRANSLATE_NOOP("Figures", "文件不是 UTF-8，而本系统无法读取 GB18030"));
     return false;
   }
 
   CsvRecord header;
   do {
     if (!NextRecord(header)) {
-      *error = readError_.isEmpty() ? QStringLiteral("the file has no header row") : readError_;
+      *error =
+          readError_.isEmpty() ? Words(QT_TRANSLATE_NOOP("Figures", "文件没有表头行")) : readError_;
       return false;
     }
   } while (IsEmpty(header));
@@ -89,7 +96,7 @@ bool FigureFile::Open(const QString& path, QString* error) {
     }
     int& column = columnOf_[static_cast<std::size_t>(known - kFigureColumns.begin())];
     if (column >= 0) {
-      *error = QStringLiteral("the header names the column %1 twice").arg(name);
+      *error = Words(QT_TRANSLATE_NOOP("Figures", "表头中 %1 列出现两次")).arg(name);
       return false;
     }
     column = index;

@@ -25,6 +25,107 @@
     </message>
 </context>
 <context>
+    <name>Batch</name>
+    <message>
+        <source>%1：无法创建此文件夹</source>
+        <translation>%1: cannot make this folder</translation>
+    </message>
+    <message>
+        <source>%1:%2: 列 %3：%4</source>
+        <translation>%1:%2: column %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Velmora 在已知点 A、B、C 构成的三角形之外插入新点 P，将大地四边形的八个
+观测角分两组按条件平差。坐标、点名和观测角在窗口的提示框中输入。一次计算的
+计算表可以打印、复制，或在操作员选定的位置保存为 PDF 文件；窗口不写其他任何
+文件。程序只保存一项设置，即在“设置 &gt; 限差等级”中选定的等级，存为
+~/.config/velmora/velmora.conf（QSettings）中 [Judging] 组的 Grade。</source>
+        <translation>Velmora inserts a new point P outside a triangle of known points A, B and C and adjusts
+the eight observed angles of the braced quadrilateral by condition adjustment in two
+groups. The coordinates, the point name and the angles are typed into the window&apos;s
+prompts. The computation sheet of a run can be printed, copied, or saved as a PDF
+file where the operator chooses; the window writes no other file. It keeps one
+setting, the grade chosen in Settings &gt; Survey grade, as Grade in the [Judging] group of
+~/.config/velmora/velmora.conf (QSettings).</translation>
+    </message>
+    <message>
+        <source>显示本帮助后退出</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>显示版本后退出</source>
+        <translation>show the version and exit</translation>
+    </message>
+    <message>
+        <source>不用窗口和显示器，计算 CSV 文件中的每个图形。表头一行列出
+name,Xa,Ya,Xb,Yb,Xc,Yc,b1,...,b8 各列，次序不限；每个值按
+在其提示框中输入的同样文字读取（角度为 D.MMSS）；其他列照抄
+到结果中。文件为 UTF-8（有无字节顺序标记均可）或 GB18030。
+每个图形行对应一个结果行，次序相同：line、name、status（ok；
+计算中止时为窗口所示的中止原因；不是图形的行为 error）、
+place、XpA,YpA,XpB,YpB,XpC,YpC、w1,w2,w(1),w(2),w(3),w(4)、
+mb,1/Pb,1/Ps,md,m（均同窗口所示，不带单位）、suspect（τ 检验：
+B（k）、无 或 未作）、grade（等级名称）、verdict（合格，或 超限
+及超出限差的量：超限 w1 w(4)），无等级时这两列为空、check（图形
+为何不可能正确，如 A 与 B 颠倒；可能正确时为空），然后是其他列。
+结果中的文字与提示语言相同（LANGUAGE、LANG）；列名和 ok、error
+始终不变。</source>
+        <translation>compute every figure of a CSV file without a window or display. A header
+row names the columns name,Xa,Ya,Xb,Yb,Xc,Yc,b1,...,b8 in any order; each
+value is read as the same text typed at its prompt (angles D.MMSS); other
+columns are carried to the results. UTF-8, with or without a byte-order
+mark, or GB18030. One results row per figure row, in order: line, name,
+status (ok, the failure in the window&apos;s words, or error for a row that is
+no figure), place, XpA,YpA,XpB,YpB,XpC,YpC, w1,w2,w(1),w(2),w(3),w(4),
+mb,1/Pb,1/Ps,md,m (each as the window shows it, without unit), suspect
+(the tau test: B(k), none, or not made), grade (the grade&apos;s name), verdict
+(within, or beyond and the quantities beyond their limits: beyond w1 w(4)),
+both empty without a grade, check (why a figure cannot be right, such as A
+and B swapped; empty when it can), then the extra columns. The words of
+the results are in the language of the messages (LANGUAGE, LANG); the
+column names, ok and error are always the same.</translation>
+    </message>
+    <message>
+        <source>把结果写入该文件（UTF-8，带字节顺序标记；写完后整体
+替换旧文件），而不是写到标准输出</source>
+        <translation>write the results there (UTF-8 with a byte-order mark, replaced whole
+once complete) instead of to standard output</translation>
+    </message>
+    <message>
+        <source>把每个算出的图形的 PDF 计算表保存到 DIR 中，文件名同窗口
+建议的名称；已有的文件从不替换：P (2).pdf</source>
+        <translation>save a PDF computation sheet of each computed figure in DIR, named as
+the window proposes; an existing file is never replaced: P (2).pdf</translation>
+    </message>
+    <message>
+        <source>本次按某一限差等级检验图形，在窗口中或用 --batch 时，不论设置
+如何：不检验、二等、三等、四等、一级 或 二级（或 none、
+second-order、third-order、fourth-order、first-class、
+second-class）。未知的名称是用法错误（状态 2）。</source>
+        <translation>judge the figures against a survey grade for this session, in the window
+or with --batch, whatever the setting: none, second-order, third-order,
+fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
+一级, 二级). An unknown name is a usage error (status 2).</translation>
+    </message>
+    <message>
+        <source>--batch 的退出状态：0 每个图形都已算出，1 有行计算中止或不是图形
+（结果仍然完整），2 用法错误，或文件无法读写。</source>
+        <translation>Exit status of --batch: 0 every figure computed, 1 some row failed or was no figure
+(the results still complete), 2 a usage error or a file that cannot be read or written.</translation>
+    </message>
+    <message>
+        <source>示例：</source>
+        <translation>Example:</translation>
+    </message>
+    <message>
+        <source>无法写入标准输出</source>
+        <translation>cannot write to standard output</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>A点纵座标 Xa</source>
@@ -132,6 +233,25 @@
     </message>
 </context>
 <context>
+    <name>Figures</name>
+    <message>
+        <source>是文件夹，不是文件</source>
+        <translation>is a directory</translation>
+    </message>
+    <message>
+        <source>文件不是 UTF-8，而本系统无法读取 GB18030</source>
+        <translation>the file is neither UTF-8 nor GB18030, which this system cannot read</translation>
+    </message>
+    <message>
+        <source>文件没有表头行</source>
+        <translation>the file has no header row</translation>
+    </message>
+    <message>
+        <source>表头中 %1 列出现两次</source>
+        <translation>the header names the column %1 twice</translation>
+    </message>
+</context>
+<context>
     <name>Grade</name>
     <message>
         <source>不检验</source>
@@ -200,6 +320,11 @@
     <message>
         <source>无</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the names of the grades</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -369,7 +494,7 @@
     </message>
     <message>
         <source>注记:bi为观测角</source>
-        <translation>Note: bi observed angles</translation>
+        <translation>bi: observed angles</translation>
     </message>
 </context>
 <context>
@@ -858,11 +983,11 @@
     </message>
     <message>
         <source>这一格不是文件编码的文字</source>
-        <translation>the cell is not text in the file's encoding</translation>
+        <translation>the cell is not text in the file&apos;s encoding</translation>
     </message>
     <message>
         <source>文件在这一格的引号内结束</source>
-        <translation>the file ends inside this cell's quotes</translation>
+        <translation>the file ends inside this cell&apos;s quotes</translation>
     </message>
     <message>
         <source>这一行太长</source>

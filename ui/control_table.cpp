@@ -198,6 +198,23 @@ constexpr const char* kTabOrder[] = {
     "Text22",  "Text14",  "Text21",  "Text23",  "Text24",  "Text25",
 };
 
+// The captions that English needs wider, each with its left edge and width; top and height stay.
+// The two-line coordinate captions reach further left so that "B northing" keeps to one line;
+// "(Known points)" moves left for "(Observed angles)" to end before w(1); the side's weight
+// reciprocal moves right to stay apart from the azimuth's.
+struct WiderBox {
+  const char* name;
+  int left, width;
+};
+
+constexpr WiderBox kEnglishBoxes[] = {
+    {"Label2", 1560, 1575},   {"Label10", 3150, 1755}, {"Label3", 810, 885},
+    {"Label4", 810, 885},     {"Label5", 810, 885},    {"Label8", 810, 885},
+    {"Label6", 810, 885},     {"Label7", 810, 885},    {"Label29", 7560, 2040},
+    {"Label31", 6480, 1905},  {"Label32", 8520, 1695}, {"Label58", 8640, 1575},
+    {"Label61", 11760, 2100},
+};
+
 constexpr const Control* KeyedControl(const ControlKey& key) {
   const auto found = std::find_if(std::begin(kControls), std::end(kControls),
                                   [&key](const Control& control) { return control.key == key; });
@@ -248,6 +265,24 @@ constexpr bool EveryKeyOnce() {
 }
 static_assert(EveryKeyOnce());
 
+// Every wider box belongs to a label of the table, once, and is no narrower than its own.
+constexpr bool WiderBoxesOfLabels() {
+  for (const WiderBox& wider : kEnglishBoxes) {
+    const Control* label = NamedControl(wider.name);
+    if (label == nullptr || label->kind != ControlKind::Label || wider.width < label->width) {
+      return false;
+    }
+    if (std::count_if(std::begin(kEnglishBoxes), std::end(kEnglishBoxes),
+                      [&wider](const WiderBox& other) {
+                        return std::string_view(other.name) == wider.name;
+                      }) != 1) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(WiderBoxesOfLabels());
+
 }  // namespace
 
 std::span<const Control> Controls() {
@@ -272,6 +307,16 @@ const Control& ControlOf(Caption caption) {
 
 const Control& ControlOf(Command command) {
   return *KeyedControl(ControlKey(command));
+}
+
+Box BoxOf(const Control& control, bool english) {
+  const Box own{control.left, control.top, control.width, control.height};
+  if (!english) return own;
+  const auto wider = std::find_if(
+      std::begin(kEnglishBoxes), std::end(kEnglishBoxes),
+      [&control](const WiderBox& box) { return std::string_view(box.name) == control.name; });
+  if (wider == std::end(kEnglishBoxes)) return own;
+  return {wider->left, control.top, wider->width, control.height};
 }
 
 std::array<const Control*, 2> LabelsOf(const Field& field) {

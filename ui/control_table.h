@@ -108,6 +108,13 @@ const Control& ControlOf(const Field& field);
 const Control& ControlOf(Caption caption);
 const Control& ControlOf(Command command);
 
+// A control's place in twips. `english` gives the wider place of a caption whose English words
+// need more room than the Chinese ones were drawn with; every other control keeps its own.
+struct Box {
+  int left, top, width, height;
+};
+Box BoxOf(const Control& control, bool english);
+
 // The labels whose captions name a field, in reading order; one or two.
 std::array<const Control*, 2> LabelsOf(const Field& field);
 

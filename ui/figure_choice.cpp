@@ -8,9 +8,7 @@
 
 namespace velmora::ui {
 
-namespace {
-
-QString FaultText(fieldbook::RowFault fault) {
+QString RowFaultText(fieldbook::RowFault fault) {
   switch (fault) {
     case fieldbook::RowFault::MissingColumn:
       return FigureChoice::tr("表头没有这一列");
@@ -30,10 +28,12 @@ QString FaultText(fieldbook::RowFault fault) {
   return QString();
 }
 
+namespace {
+
 QString RowText(const fieldbook::FigureRow& row) {
   if (row.error) {
     return FigureChoice::tr("第 %1 行　%2 列：%3")
-        .arg(QString::number(row.line), row.error->column, FaultText(row.error->fault));
+        .arg(QString::number(row.line), row.error->column, RowFaultText(row.error->fault));
   }
   return FigureChoice::tr("第 %1 行　%2").arg(QString::number(row.line), row.name);
 }

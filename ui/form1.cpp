@@ -24,6 +24,7 @@
 #include "field_edit.h"
 #include "fonts.h"
 #include "line_widget.h"
+#include "qt_language.h"
 
 namespace velmora::ui {
 
@@ -34,8 +35,9 @@ QColor ToColor(Rgb rgb) {
 }
 
 QRect ToPixels(const Control& control) {
-  return QRect(TwipsToPixels(control.left), TwipsToPixels(control.top),
-               TwipsToPixels(control.width), TwipsToPixels(control.height));
+  const Box box = BoxOf(control, SpeaksEnglish());
+  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
+               TwipsToPixels(box.height));
 }
 
 QWidget* MakeLabel(QWidget* window, const Control& control) {

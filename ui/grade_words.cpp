@@ -83,7 +83,8 @@ std::optional<Grade> GradeNamed(const QString& text) {
 QString GradeNames() {
   QStringList names;
   for (const GradeWording& wording : kGradeWordings) names << Translated(wording.name);
-  return names.join(u' ');
+  // English names have blanks of their own.
+  return names.join(QCoreApplication::translate("Grade", " ", "between the names of the grades"));
 }
 
 QString UnknownGradeMessage(const QString& name) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace velmora::ui {
@@ -40,30 +41,63 @@ bool PrefersEnglish() {
                         qgetenv("LANG"));
 }
 
-bool SpeakChinese() {
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
-  // qt_zh_CN.qm loads the catalogues of every Qt module, qtbase's dialogs among them.
-  auto* translator = new QTranslator(qApp);
-  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+namespace {
+
+// The translations installed by this file, each while it is installed.
+QPointer<QTranslator> qtChinese;
+QPointer<QTranslator> english;
+
+void Uninstall(QPointer<QTranslator>& translator) {
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+}
+
+bool InstallEnglish() {
+  if (english) return true;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral(":/i18n/velmora_en.qm")) ||
+      !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return false;
   }
-  return QCoreApplication::installTranslator(translator);
+  english = translator;
+  return true;
+}
+
+}  // namespace
+
+bool SpeakChinese() {
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+  Uninstall(english);
+  if (qtChinese) return true;
+  // qt_zh_CN.qm loads the catalogues of every Qt module, qtbase's dialogs among them.
+  auto* translator = new QTranslator(qApp);
+  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  qtChinese = translator;
+  return true;
 }
 
 bool SpeakEnglish() {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
-  auto* translator = new QTranslator(qApp);
-  if (!translator->load(QStringLiteral(":/i18n/velmora_en.qm"))) {
-    delete translator;
-    return false;
-  }
-  return QCoreApplication::installTranslator(translator);
+  Uninstall(qtChinese);
+  return InstallEnglish();
 }
 
 bool SpeakOperatorsLanguage() {
   return PrefersEnglish() ? SpeakEnglish() : SpeakChinese();
+}
+
+bool SpeakOperatorsLanguageWithoutWindow() {
+  return !PrefersEnglish() || InstallEnglish();
+}
+
+bool SpeaksEnglish() {
+  return !english.isNull();
 }
 
 }  // namespace velmora::ui

@@ -4,6 +4,10 @@
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+unset(ENV{LANGUAGE})
+set(ENV{LANG} C)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -49,11 +53,11 @@ string(REPEAT "," 17 no_results)
 set(P17_third "2,P17,ok,,3899.98,4099.989,3899.98,4099.989,3899.98,4099.989,6,3,-3.22,5.3,0.5,-0.92,2.78,0.2387,1.1105,21.69,148000,无,三等,超限 w(1) w(2) mb,")
 expect("--batch mixed.csv --grade 三等" 1
        "${header}\r\n${P17_third},\r\n3,P18,输入的不是数值,观测角 B(3)${no_results},未作,三等,未完成,,\r\n5,P19,error,b5${no_results},,,,,\r\n"
-       "^velmora: mixed.csv:5: column b5: the cell is empty\n$")
+       "^velmora: mixed.csv:5: 列 b5：这一格是空的\n$")
 expect("--batch good.csv --grade 五等" 2 ""
        "^velmora: 没有名为“五等”的限差等级；可选：不检验 二等 三等 四等 一级 二级\n$")
 expect("--batch absent.csv" 2 "" "^velmora: absent.csv: [^\n]+\n$")
-expect("--batch ." 2 "" "^velmora: \\.: is a directory\n$")
+expect("--batch ." 2 "" "^velmora: \\.: 是文件夹，不是文件\n$")
 
 # To a file: the same rows after a byte-order mark, nothing on standard output.
 expect("-o results.csv --batch good.csv" 0 "" "^$")
@@ -84,6 +88,20 @@ endforeach()
 
 execute_process(COMMAND "${VELMORA}" --batch good.csv WORKING_DIRECTORY "${WORK}"
                 RESULT_VARIABLE full_status OUTPUT_FILE /dev/full ERROR_VARIABLE full_err TIMEOUT 20)
-if(NOT full_status STREQUAL "2" OR NOT full_err MATCHES "cannot write to standard output")
+if(NOT full_status STREQUAL "2" OR NOT full_err STREQUAL "velmora: 无法写入标准输出\n")
   fail("--batch good.csv >/dev/full" "exit status '${full_status}', stderr '${full_err}'")
+endif()
+
+# In English: the words of the results and of the messages in English, the column names and the
+# status values ok and error as ever.
+set(ENV{LANG} en_US.UTF-8)
+string(REPLACE ",无,三等,超限 w(1) w(2) mb," ",none,third order,beyond w(1) w(2) mb," P17_en "${P17_third}")
+expect("--batch mixed.csv --grade third-order" 1
+       "${header}\r\n${P17_en},\r\n3,P18,the input is not a number,observed angle B(3)${no_results},not made,third order,incomplete,,\r\n5,P19,error,b5${no_results},,,,,\r\n"
+       "^velmora: mixed.csv:5: column b5: the cell is empty\n$")
+expect("--batch ." 2 "" "^velmora: \\.: is a directory\n$")
+execute_process(COMMAND "${VELMORA}" --batch good.csv WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE full_status OUTPUT_FILE /dev/full ERROR_VARIABLE full_err TIMEOUT 20)
+if(NOT full_status STREQUAL "2" OR NOT full_err STREQUAL "velmora: cannot write to standard output\n")
+  fail("--batch good.csv >/dev/full in English" "exit status '${full_status}', stderr '${full_err}'")
 endif()

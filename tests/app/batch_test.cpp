@@ -146,7 +146,7 @@ TEST_F(BatchTest, AFailingFigureAndARowThatIsNoFigureAreToldAndTheOthersComputed
   EXPECT_EQ(batch.records[2].fields.back(), "r2");
   EXPECT_EQ(batch.Cell(3, "status"), "ok");
   EXPECT_EQ(batch.Cell(3, "XpA"), "3899.98");
-  EXPECT_NE(batch.errors.find("figures.csv:3: column b5: the cell is empty"), std::string::npos)
+  EXPECT_NE(batch.errors.find("figures.csv:3: 列 b5：这一格是空的"), std::string::npos)
       << batch.errors;
 }
 

@@ -196,14 +196,14 @@ TEST_F(FigureFileTest, AFileWithoutAHeaderOrWithAColumnTwiceDoesNotOpen) {
     std::string bytes;
     const char* reason;
   } cases[] = {
-      {"", "no header"},
-      {"\n\r\n,,,\n", "no header"},
-      {"name,Xa,Xa,Ya\n", "Xa twice"},
+      {"", "没有表头"},
+      {"\n\r\n,,,\n", "没有表头"},
+      {"name,Xa,Xa,Ya\n", "Xa 列出现两次"},
   };
   for (const auto& c : cases) {
     QString error;
     EXPECT_TRUE(Read(c.bytes, &error).empty());
-    EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
   }
   QString error;
   EXPECT_FALSE(FigureFile().Open(dir_.filePath(QStringLiteral("absent.csv")), &error));

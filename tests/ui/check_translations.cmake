@@ -1,9 +1,10 @@
 # Fails when the English translation is not complete and current: lupdate brings a copy of the ts
 # file up to date with the sources, and no entry may then be unfinished (a word without its
-# English) or obsolete or vanished (an English entry whose word is gone).
+# English) or obsolete or vanished (an English entry whose word is gone). Without -no-obsolete,
+# which would drop those unseen.
 file(COPY_FILE ${TS} ${WORK}/velmora_en.ts)
 execute_process(
-  COMMAND ${LUPDATE} -no-obsolete -locations none -source-language zh_CN -target-language en
+  COMMAND ${LUPDATE} -locations none -source-language zh_CN -target-language en
           ${SOURCES} -ts ${WORK}/velmora_en.ts
   RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
