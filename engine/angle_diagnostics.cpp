@@ -50,29 +50,30 @@ Vector<kAngleCount> TotalCorrections(const AdjustmentWork& work) {
 
 std::optional<Vector<kAngleCount>> RedundancyNumbers(const AdjustmentWork& work) {
   const Matrix<kConditions, kAngleCount> b = ConditionRows(work);
+  // Symmetric: [ij] and [ji] are the same products summed in the same order.
   Matrix<kConditions, kConditions> bbt{};
   for (int i = 1; i <= kConditions; ++i) {
-    for (int j = 1; j <= kConditions; ++j) {
+    for (int j = i; j <= kConditions; ++j) {
       double s = 0;
       for (int k = 1; k <= kAngleCount; ++k) s = s + b[i][k] * b[j][k];
       bbt[i][j] = s;
+      bbt[j][i] = s;
     }
   }
   const auto l = CholeskyFactor(bbt);
   if (!l) return std::nullopt;
   // r(k) = b_k^T (B B^T)^-1 b_k = |L^-1 b_k|^2, b_k the column of angle k: one forward
-  // substitution per angle, no inverse formed.
+  // substitution per angle, no inverse formed. The eight go a row at a time, so that their
+  // divisions overlap.
+  Matrix<kConditions, kAngleCount> y{};
   Vector<kAngleCount> r{};
-  for (int k = 1; k <= kAngleCount; ++k) {
-    Vector<kConditions> y{};
-    double sum = 0;
-    for (int i = 1; i <= kConditions; ++i) {
+  for (int i = 1; i <= kConditions; ++i) {
+    for (int k = 1; k <= kAngleCount; ++k) {
       double s = b[i][k];
-      for (int j = 1; j < i; ++j) s = s - (*l)[i][j] * y[j];
-      y[i] = s / (*l)[i][i];
-      sum = sum + y[i] * y[i];
+      for (int j = 1; j < i; ++j) s = s - (*l)[i][j] * y[j][k];
+      y[i][k] = s / (*l)[i][i];
+      r[k] = r[k] + y[i][k] * y[i][k];
     }
-    r[k] = sum;
   }
   return r;
 }
