@@ -6,6 +6,7 @@
 
 #include "captions.h"
 #include "failure_message.h"
+#include "numbers.h"
 
 namespace velmora::app {
 
@@ -55,6 +56,13 @@ class CsvLine {
     for (const QString& cell : cells) *this << cell;
     return *this;
   }
+  // A cell of digits, signs, points and exponents, which never needs quotes.
+  CsvLine& Number(std::string_view cell) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += cell;
+    return *this;
+  }
   void End() { out_ += "\r\n"; }
 
  private:
@@ -98,16 +106,18 @@ void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row) {
 
 void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report) {
   CsvLine line(out);
-  line << std::to_string(row.line) << row.name;
+  line.Number(std::to_string(row.line)) << row.name;
   if (report.failure) {
     line << ui::FailureKindText(report.failure->kind) << ui::FailurePlaceText(*report.failure);
   } else {
     line << "ok"
          << "";
   }
+  char text[kNumberTextCapacity];
   for (const auto& column : kResultColumns) {
     const ShownValue* shown = report.Shown(column.second);
-    line << (shown ? StatedNumber(shown->quantity, shown->value) : std::string());
+    line.Number(
+        std::string_view(text, shown ? WriteStatedNumber(shown->quantity, shown->value, text) : 0));
   }
   line << SuspectText(report);
   // The grade, the verdict and the figure check: empty until the batch mode judges them.

@@ -171,22 +171,22 @@ class DeferredTests {
   DeferredTests& operator=(const DeferredTests&) = delete;
 };
 
-// The run in one pass, its flags tested once at the end; nothing when it stopped or raised one.
-std::optional<RunReport> RunUntested(AdjustmentWork& work) {
-  RunReport report{.known = work.known};
+// The run in one pass into a new report, its flags tested once at the end; false when it stopped
+// or raised one.
+bool RunUntested(AdjustmentWork& work, RunReport& report) {
   report.angles.reserve(kAngleCount);
   report.values.reserve(kQuantityCount);
   {
     ClearFloatingPointFaults();
     const DeferredTests deferred;
     for (int i = 1; i <= kAngleCount; ++i) {
-      if (EnterAngle(work, i, report)) return std::nullopt;
+      if (EnterAngle(work, i, report)) return false;
     }
-    if (FormResults(work, report)) return std::nullopt;
+    if (FormResults(work, report)) return false;
   }
-  if (FloatingPointFaultRaised()) return std::nullopt;
+  if (FloatingPointFaultRaised()) return false;
   CompleteReport(work, report);
-  return report;
+  return true;
 }
 
 }  // namespace
@@ -201,12 +201,15 @@ RunReport RunWhole(AdjustmentWork& work) {
   // Most runs raise no flag and go in one pass. A flag stays raised until it is cleared, so a pass
   // that ends without one passed every test it left out, and went as the tested run goes. Any
   // other run goes again, from a new record, tested at every step to name where it failed.
-  if (std::optional<RunReport> report = RunUntested(work)) return std::move(*report);
-  AdjustmentWork fresh{};
-  fresh.known = std::move(work.known);
-  fresh.observed = std::move(work.observed);
-  work = std::move(fresh);
-  return RunTested(work);
+  RunReport report{.known = work.known};
+  if (!RunUntested(work, report)) {
+    AdjustmentWork fresh{};
+    fresh.known = std::move(work.known);
+    fresh.observed = std::move(work.observed);
+    work = std::move(fresh);
+    report = RunTested(work);
+  }
+  return report;
 }
 
 RunReport RunWhole(const KnownPoints& known, const ObservedAngles& observed) {
