@@ -8,6 +8,7 @@
 #include "failure_message.h"
 #include "figure_check.h"
 #include "grade_words.h"
+#include "numbers.h"
 
 namespace velmora::app {
 
@@ -57,6 +58,13 @@ class CsvLine {
     for (const QString& cell : cells) *this << cell;
     return *this;
   }
+  // A cell of digits, signs, points and exponents, which never needs quotes.
+  CsvLine& Number(std::string_view cell) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += cell;
+    return *this;
+  }
   void End() { out_ += "\r\n"; }
 
  private:
@@ -99,16 +107,18 @@ void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row) {
 void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
                       Grade grade) {
   CsvLine line(out);
-  line << std::to_string(row.line) << row.name;
+  line.Number(std::to_string(row.line)) << row.name;
   if (report.failure) {
     line << ui::FailureKindText(report.failure->kind) << ui::FailurePlaceText(*report.failure);
   } else {
     line << "ok"
          << "";
   }
+  char text[kNumberTextCapacity];
   for (const auto& column : kResultColumns) {
     const ShownValue* shown = report.Shown(column.second);
-    line << (shown ? StatedNumber(shown->quantity, shown->value) : std::string());
+    line.Number(
+        std::string_view(text, shown ? WriteStatedNumber(shown->quantity, shown->value, text) : 0));
   }
   const std::vector<FigureFinding> findings = CheckFigure(report);
   line << SuspectText(report, findings);

@@ -119,7 +119,11 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
                        .arg(row.error->column, ui::RowFaultText(row.error->fault)));
       AppendErrorResults(pending, row);
     } else {
-      RunReport report = RunWhole(row.known, row.observed);
+      // The row's texts are not needed again: moved into the run, not copied.
+      AdjustmentWork work{};
+      work.known = std::move(row.known);
+      work.observed = std::move(row.observed);
+      RunReport report = RunWhole(work);
       if (report.failure) allComputed = false;
       AppendRunResults(pending, row, report, grade);
       if (sheets) {

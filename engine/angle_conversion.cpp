@@ -1,6 +1,7 @@
 #include "angle_conversion.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,20 @@ namespace velmora {
 
 namespace {
 
+// 10^0 to 10^19, the powers of ten in 64 bits.
+constexpr long long kLongestExactPower = 19;
+// A whole part of up to fifteen digits is exact in a double.
+constexpr long long kWholeDigits = 15;
+constexpr auto kWholePowersOfTen = [] {
+  std::array<std::uint64_t, kLongestExactPower + 1> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 // Digit k of the text's digit string: the digits before the point, then those after it.
 char DigitAt(const DecimalText& d, std::size_t k) {
   const std::size_t integerCount = d.integerDigits.size();
@@ -22,6 +37,17 @@ char DigitAt(const DecimalText& d, std::size_t k) {
 // The whole part, toward zero, of the text's value times 10^shift, taken on its decimal digits
 // (so 100 x "2.3" is exactly 230), then rounded to the nearest double.
 double WholePartShifted(const DecimalText& d, int shift) {
+  // Most texts: the digits as one exact whole number, shifted by a power of ten that keeps the
+  // whole part within fifteen digits, as the digit by digit way below makes it.
+  const long long power =
+      d.exponent - static_cast<long long>(d.fractionDigits.size()) + static_cast<long long>(shift);
+  if (d.digits && power <= 0 && power >= -kLongestExactPower) {
+    return static_cast<double>(*d.digits / kWholePowersOfTen[static_cast<std::size_t>(-power)]);
+  }
+  if (d.digits && power > 0 && power < kWholeDigits &&
+      *d.digits < kWholePowersOfTen[static_cast<std::size_t>(kWholeDigits - power)]) {
+    return static_cast<double>(*d.digits * kWholePowersOfTen[static_cast<std::size_t>(power)]);
+  }
   const std::size_t count = d.integerDigits.size() + d.fractionDigits.size();
   std::size_t first = 0;  // leading zeros carry no value
   while (first < count && DigitAt(d, first) == '0') ++first;
@@ -35,7 +61,7 @@ double WholePartShifted(const DecimalText& d, int shift) {
     return at < count ? DigitAt(d, at) : '0';
   };
   // Up to fifteen digits the whole part is exact in a 64-bit integer and in a double.
-  if (wholeCount <= 15) {
+  if (wholeCount <= kWholeDigits) {
     std::uint64_t whole = 0;
     for (long long k = 0; k < wholeCount; ++k) whole = whole * 10 + (digit(k) - '0');
     return static_cast<double>(whole);

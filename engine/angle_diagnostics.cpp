@@ -1,6 +1,9 @@
 #include "angle_diagnostics.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "second_group_solution.h"
 
 namespace velmora {
 
@@ -22,22 +25,67 @@ Matrix<kConditions, kAngleCount> ConditionRows(const AdjustmentWork& work) {
   return b;
 }
 
-// The lower triangle L with L L^T = M of a symmetric matrix; none when a pivot is not positive.
-std::optional<Matrix<kConditions, kConditions>> CholeskyFactor(
-    const Matrix<kConditions, kConditions>& m) {
+// B B^T = L L^T and the substitutions y = L^-1 b_k of the eight angle columns b_k, made a row
+// at a time: row i of each needs only rows 1..i of B. r(k) sums the squares of y(k) so far.
+struct Factoring {
+  Matrix<kConditions, kAngleCount> b{};
   Matrix<kConditions, kConditions> l{};
-  for (int j = 1; j <= kConditions; ++j) {
-    double pivot = m[j][j];
-    for (int k = 1; k < j; ++k) pivot = pivot - l[j][k] * l[j][k];
-    if (!(pivot > kDependentPivot * m[j][j])) return std::nullopt;
-    l[j][j] = std::sqrt(pivot);
-    for (int i = j + 1; i <= kConditions; ++i) {
-      double s = m[i][j];
-      for (int k = 1; k < j; ++k) s = s - l[i][k] * l[j][k];
-      l[i][j] = s / l[j][j];
-    }
+  Matrix<kConditions, kAngleCount> y{};
+  Vector<kAngleCount> r{};
+};
+
+// Adds row i; false when its pivot is not positive.
+bool AddRow(Factoring& f, int i) {
+  const auto& b = f.b;
+  auto& l = f.l;
+  // Row i of B B^T up to its diagonal; [ij] and [ji] are the same products in the same order.
+  Vector<kConditions> m{};
+  for (int j = 1; j <= i; ++j) {
+    double s = 0;
+    for (int k = 1; k <= kAngleCount; ++k) s = s + b[i][k] * b[j][k];
+    m[j] = s;
   }
-  return l;
+  for (int j = 1; j < i; ++j) {
+    double s = m[j];
+    for (int k = 1; k < j; ++k) s = s - l[i][k] * l[j][k];
+    l[i][j] = s / l[j][j];
+  }
+  double pivot = m[i];
+  for (int k = 1; k < i; ++k) pivot = pivot - l[i][k] * l[i][k];
+  if (!(pivot > kDependentPivot * m[i])) return false;
+  l[i][i] = std::sqrt(pivot);
+  // The eight substitutions side by side, so that their divisions overlap.
+  for (int k = 1; k <= kAngleCount; ++k) {
+    double s = b[i][k];
+    for (int j = 1; j < i; ++j) s = s - l[i][j] * f.y[j][k];
+    f.y[i][k] = s / l[i][i];
+    f.r[k] = f.r[k] + f.y[i][k] * f.y[i][k];
+  }
+  return true;
+}
+
+// All but the pole condition are the same in every run (BuildConditionMatrix): their rows are
+// factored once.
+constexpr int kFixedRows = kConditions - 1;
+const std::optional<Factoring>& FixedRows() {
+  static const std::optional<Factoring> fixed = []() -> std::optional<Factoring> {
+    AdjustmentWork standard{};
+    BuildConditionMatrix(standard);
+    Factoring f;
+    f.b = ConditionRows(standard);
+    for (int i = 1; i <= kFixedRows; ++i) {
+      if (!AddRow(f, i)) return std::nullopt;
+    }
+    return f;
+  }();
+  return fixed;
+}
+
+// Whether the condition rows 1..3 of the record are those of FixedRows, bit for bit.
+bool FixedRowsApply(const AdjustmentWork& work, const Factoring& fixed) {
+  constexpr int kSecondGroupFixed = kFixedRows - 2;  // after the two triangles
+  return std::memcmp(&work.conditionMatrix[1], &fixed.b[3],
+                     sizeof fixed.b[3] * kSecondGroupFixed) == 0;
 }
 
 }  // namespace
@@ -49,32 +97,16 @@ Vector<kAngleCount> TotalCorrections(const AdjustmentWork& work) {
 }
 
 std::optional<Vector<kAngleCount>> RedundancyNumbers(const AdjustmentWork& work) {
-  const Matrix<kConditions, kAngleCount> b = ConditionRows(work);
-  Matrix<kConditions, kConditions> bbt{};
-  for (int i = 1; i <= kConditions; ++i) {
-    for (int j = 1; j <= kConditions; ++j) {
-      double s = 0;
-      for (int k = 1; k <= kAngleCount; ++k) s = s + b[i][k] * b[j][k];
-      bbt[i][j] = s;
-    }
-  }
-  const auto l = CholeskyFactor(bbt);
-  if (!l) return std::nullopt;
   // r(k) = b_k^T (B B^T)^-1 b_k = |L^-1 b_k|^2, b_k the column of angle k: one forward
   // substitution per angle, no inverse formed.
-  Vector<kAngleCount> r{};
-  for (int k = 1; k <= kAngleCount; ++k) {
-    Vector<kConditions> y{};
-    double sum = 0;
-    for (int i = 1; i <= kConditions; ++i) {
-      double s = b[i][k];
-      for (int j = 1; j < i; ++j) s = s - (*l)[i][j] * y[j];
-      y[i] = s / (*l)[i][i];
-      sum = sum + y[i] * y[i];
-    }
-    r[k] = sum;
+  const std::optional<Factoring>& fixed = FixedRows();
+  const bool same = fixed && FixedRowsApply(work, *fixed);
+  Factoring f = same ? *fixed : Factoring{};
+  f.b = ConditionRows(work);
+  for (int i = same ? kFixedRows + 1 : 1; i <= kConditions; ++i) {
+    if (!AddRow(f, i)) return std::nullopt;
   }
-  return r;
+  return f.r;
 }
 
 AngleDiagnostics DiagnoseAngles(const AdjustmentWork& work,

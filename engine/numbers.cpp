@@ -46,8 +46,23 @@ bool LeadingDigitExponent(const DecimalText& d, long long& exponent) {
   return false;
 }
 
-constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// Every power of ten up to 10^22 is exact in a double.
+constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long long kExactPowers = 22;
+
+// The digits as one whole number, when it is at most 2^53.
+std::optional<std::uint64_t> WholeOfDigits(std::string_view integerDigits,
+                                           std::string_view fractionDigits) {
+  // Nineteen digits always fit in 64 bits.
+  if (integerDigits.size() + fractionDigits.size() > 19) return std::nullopt;
+  std::uint64_t whole = 0;
+  for (const char c : integerDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  for (const char c : fractionDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  if (whole > (std::uint64_t{1} << 53)) return std::nullopt;
+  return whole;
+}
 
 }  // namespace
 
@@ -70,6 +85,7 @@ bool ParseDecimalText(std::string_view text, DecimalText& parsed) {
     i += fractionCount;
   }
   if (parsed.integerDigits.empty() && parsed.fractionDigits.empty()) return false;
+  parsed.digits = WholeOfDigits(parsed.integerDigits, parsed.fractionDigits);
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     bool negativeExponent = false;
@@ -101,8 +117,15 @@ NumberReading ReadNumber(const DecimalText& parsed) {
   // rounded and without regard to the locale.
   const std::string_view body = parsed.magnitude;
   double magnitude = 0;
-  const auto result = std::from_chars(body.data(), body.data() + body.size(), magnitude);
-  if (result.ec == std::errc::result_out_of_range) {
+  const long long scale = parsed.exponent - static_cast<long long>(parsed.fractionDigits.size());
+  if (parsed.digits && scale >= -kExactPowers && scale <= kExactPowers) {
+    // The digits and the power of ten are both exact, so the one division or product is the
+    // correctly rounded value, as from_chars gives it (the short way it takes itself).
+    const double whole = static_cast<double>(*parsed.digits);
+    const double power = kPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    magnitude = scale < 0 ? whole / power : whole * power;
+  } else if (const auto result = std::from_chars(body.data(), body.data() + body.size(), magnitude);
+             result.ec == std::errc::result_out_of_range) {
     long long leading = 0;
     if (LeadingDigitExponent(parsed, leading) && leading > 0) {
       return {false, 0, FailureKind::Overflow};

@@ -2,6 +2,8 @@
 // Nothing here depends on the user's locale: "." is always the decimal point.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ struct DecimalText {
   std::string_view fractionDigits;  // digits after the point, may be empty
   long long exponent = 0;           // saturated at +-kExponentLimit
   std::string_view magnitude;       // the text without blanks and sign
+  // The digits before and after the point as one whole number, when it is at most 2^53 and so
+  // exact in a double, as it is for most texts: the value is digits x 10^(exponent - fraction
+  // digits).
+  std::optional<std::uint64_t> digits;
 };
 inline constexpr long long kExponentLimit = 1000000000;
 

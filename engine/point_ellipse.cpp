@@ -40,16 +40,27 @@ Vector<4> ConditionProducts(const AdjustmentWork& work, const Row& f) {
   return af;
 }
 
-// Q(f, g) = [fg] - [af]^T N^-1 [ag], on a copy of the normal matrix as formed.
-double Cofactor(const AdjustmentWork& work, const Row& f, const Row& g) {
+// A weight function g with what its cofactors need: [ag], and q solving N q = -[ag] on a copy of
+// the normal matrix as formed.
+struct Reduced {
+  Row g;
+  Vector<4> ag;
+  Vector<4> q;
+};
+
+Reduced Reduce(const AdjustmentWork& work, const Row& g) {
+  Reduced reduced{g, ConditionProducts(work, g), {}};
   Matrix<6, 6> N = work.normalCopy;
-  const Vector<4> ag = ConditionProducts(work, g);
-  for (int r = 1; r <= 4; ++r) N[r][5] = ag[r];
-  const Vector<4> q = SolveNormalEquations(N);  // N q = -[ag]
-  const Vector<4> af = ConditionProducts(work, f);
+  for (int r = 1; r <= 4; ++r) N[r][5] = reduced.ag[r];
+  reduced.q = SolveNormalEquations(N);
+  return reduced;
+}
+
+// Q(f, g) = [fg] - [af]^T N^-1 [ag].
+double Cofactor(const Reduced& f, const Reduced& g) {
   double s = 0;
-  for (int r = 1; r <= 4; ++r) s = s + q[r] * af[r];
-  return s + Product(f, g);
+  for (int r = 1; r <= 4; ++r) s = s + g.q[r] * f.ag[r];
+  return s + Product(f.g, g.g);
 }
 
 PointEllipse EllipseOf(const AdjustmentWork& work) {
@@ -69,13 +80,14 @@ PointEllipse EllipseOf(const AdjustmentWork& work) {
   fy[2] = fy[3] = atA * dY * mmPerSecond;
   fx[4] = atP * dX * mmPerSecond;
   fy[4] = atP * dY * mmPerSecond;
-  fx = ReducedByFirstGroup(fx);
-  fy = ReducedByFirstGroup(fy);
+  // Each function is reduced once: Q(fx, fy) takes the solve of fy, as Q(fy, fy) does.
+  const Reduced x = Reduce(work, ReducedByFirstGroup(fx));
+  const Reduced y = Reduce(work, ReducedByFirstGroup(fy));
 
   PointEllipse e{};
-  e.qxx = Cofactor(work, fx, fx);
-  e.qyy = Cofactor(work, fy, fy);
-  e.qxy = Cofactor(work, fx, fy);
+  e.qxx = Cofactor(x, x);
+  e.qyy = Cofactor(y, y);
+  e.qxy = Cofactor(x, y);
   const double m2 = work.mb * work.mb;
   e.mx = std::sqrt(m2 * e.qxx);
   e.my = std::sqrt(m2 * e.qyy);

@@ -26,12 +26,14 @@ static_assert(IndexedByQuantity(kStated));
 
 }  // namespace
 
-std::string StatedNumber(Quantity quantity, double value) {
+std::size_t WriteStatedNumber(Quantity quantity, double value, char* out) {
   const int decimals = kStated[static_cast<std::size_t>(quantity)].decimals;
+  return decimals < 0 ? WriteNumberText(value, out) : WriteRoundedNumberText(value, decimals, out);
+}
+
+std::string StatedNumber(Quantity quantity, double value) {
   char text[kNumberTextCapacity];
-  const std::size_t length =
-      decimals < 0 ? WriteNumberText(value, text) : WriteRoundedNumberText(value, decimals, text);
-  return std::string(text, length);
+  return std::string(text, WriteStatedNumber(quantity, value, text));
 }
 
 void Record(ShownValues& out, Quantity quantity, double value) {

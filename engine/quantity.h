@@ -45,6 +45,9 @@ constexpr bool IndexedByQuantity(const Rows& rows) {
 // computed, in whole thousands) and written by NumberToText, whatever the locale: "6", "-3.22",
 // "148000", "3899.98".
 std::string StatedNumber(Quantity quantity, double value);
+// StatedNumber written into `out`, which holds at least kNumberTextCapacity (numbers.h)
+// characters; returns the length.
+std::size_t WriteStatedNumber(Quantity quantity, double value, char* out);
 
 // A shown quantity: the value the engine formed.
 struct ShownValue {

@@ -97,7 +97,10 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i, RunReport& rep
   return report.failure;
 }
 
-std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report) {
+namespace {
+
+// ComputeResults up to the last shown value.
+std::optional<RunFailure> FormResults(AdjustmentWork& work, RunReport& report) {
   ShownValues& out = report.values;
   RunStep step = RunStep::FirstGroup;
   try {
@@ -138,19 +141,74 @@ std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report
                                 .quantity = QuantityBeingFormed(step, out.size())};
     return report.failure;
   }
-  report.ellipse = ComputePointEllipse(work);
-  report.diagnostics = DiagnoseAngles(work, TotalCorrections(work));
   return std::nullopt;
 }
 
-RunReport RunWhole(AdjustmentWork& work) {
+// The ellipse and the diagnostics of a run whose values are all shown.
+void CompleteReport(const AdjustmentWork& work, RunReport& report) {
+  report.ellipse = ComputePointEllipse(work);
+  report.diagnostics = DiagnoseAngles(work, TotalCorrections(work));
+}
+
+// The run as the window makes it, with the flags tested at every step.
+RunReport RunTested(AdjustmentWork& work) {
   RunReport report{.known = work.known};
   report.angles.reserve(kAngleCount);
   for (int i = 1; i <= kAngleCount; ++i) {
     if (EnterAngle(work, i, report)) return report;
   }
   report.values.reserve(kQuantityCount);
-  ComputeResults(work, report);
+  if (!FormResults(work, report)) CompleteReport(work, report);
+  return report;
+}
+
+// Defers the flag tests of this thread while it lives.
+class DeferredTests {
+ public:
+  DeferredTests() { DeferFloatingPointTests(true); }
+  ~DeferredTests() { DeferFloatingPointTests(false); }
+  DeferredTests(const DeferredTests&) = delete;
+  DeferredTests& operator=(const DeferredTests&) = delete;
+};
+
+// The run in one pass into a new report, its flags tested once at the end; false when it stopped
+// or raised one.
+bool RunUntested(AdjustmentWork& work, RunReport& report) {
+  report.angles.reserve(kAngleCount);
+  report.values.reserve(kQuantityCount);
+  {
+    ClearFloatingPointFaults();
+    const DeferredTests deferred;
+    for (int i = 1; i <= kAngleCount; ++i) {
+      if (EnterAngle(work, i, report)) return false;
+    }
+    if (FormResults(work, report)) return false;
+  }
+  if (FloatingPointFaultRaised()) return false;
+  CompleteReport(work, report);
+  return true;
+}
+
+}  // namespace
+
+std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report) {
+  if (FormResults(work, report)) return report.failure;
+  CompleteReport(work, report);
+  return std::nullopt;
+}
+
+RunReport RunWhole(AdjustmentWork& work) {
+  // Most runs raise no flag and go in one pass. A flag stays raised until it is cleared, so a pass
+  // that ends without one passed every test it left out, and went as the tested run goes. Any
+  // other run goes again, from a new record, tested at every step to name where it failed.
+  RunReport report{.known = work.known};
+  if (!RunUntested(work, report)) {
+    AdjustmentWork fresh{};
+    fresh.known = std::move(work.known);
+    fresh.observed = std::move(work.observed);
+    work = std::move(fresh);
+    report = RunTested(work);
+  }
   return report;
 }
 

@@ -26,8 +26,9 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i, RunReport& rep
 // eight angles entered.
 std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report);
 
-// A whole run on a record whose `known` and `observed` are filled in; the record keeps every
-// intermediate quantity for inspection.
+// A whole run on a new record (every number 0) whose `known` and `observed` are filled in; the
+// record keeps every intermediate quantity for inspection. The same report and record as
+// EnterAngle for each angle and then ComputeResults.
 RunReport RunWhole(AdjustmentWork& work);
 RunReport RunWhole(const KnownPoints& known, const ObservedAngles& observed);
 

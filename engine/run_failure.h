@@ -92,6 +92,12 @@ void ClearFloatingPointFaults();
 // Throws the fault that a flag raised since the last clear stands for; overflow first, since an
 // infinity produced by an overflow is what later turns into an invalid operation.
 void CheckFloatingPointFaults();
+// True when a flag has been raised since the last clear; tests whether deferred or not.
+bool FloatingPointFaultRaised();
+
+// While deferred on a thread, ClearFloatingPointFaults and CheckFloatingPointFaults do nothing
+// there: a run made in one pass (RunWhole) clears the flags before it and tests them after it.
+void DeferFloatingPointTests(bool deferred);
 // Throws unless x is finite (an infinity is an overflow, a NaN an invalid argument).
 void CheckFinite(double x);
 

@@ -31,6 +31,10 @@ TEST(DmsToDegrees, PackedAnglesToDecimalDegrees) {
       {"3015.30E-2", 30.258333333333333},
       {"  42.1745 ", 42.295833333333334},
       {"400.0000", 400},  // no reduction to a full turn
+      // More digits than 2^53 holds: D and F are taken digit by digit.
+      {"179.59590000000000000000", 179.9997222222222},
+      {"3.0153000000000000000000E1", 30.258333333333333},
+      {"0.00000000000000000000301530E22", 30.258333333333333},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "parametric_adjustment.h"
@@ -253,15 +254,19 @@ TEST(AngleDiagnostics, NoTestWithoutScatter) {
   EXPECT_TRUE(DiagnoseAngles(work, TotalCorrections(work)).test.has_value());
 }
 
-// Conditions of which one repeats another leave Qvv undefined: neither r nor a test.
+// Conditions of which one repeats another leave Qvv undefined: neither r nor a test. The pole
+// row repeating the triangle ABC, and the fixed angle at B repeating that at A.
 TEST(AngleDiagnostics, DependentConditionsGiveNone) {
-  AdjustmentWork work = worked_example::Work();
-  ASSERT_FALSE(RunWhole(work).failure);
-  work.conditionMatrix[4] = work.conditionMatrix[3];
-  const AngleDiagnostics diag = DiagnoseAngles(work, TotalCorrections(work));
-  EXPECT_FALSE(diag.redundancy.has_value());
-  EXPECT_FALSE(diag.test.has_value());
-  EXPECT_FALSE(diag.estimatedError.has_value());
+  for (const auto& [repeated, by] : {std::pair{4, 3}, std::pair{2, 1}}) {
+    SCOPED_TRACE(repeated);
+    AdjustmentWork work = worked_example::Work();
+    ASSERT_FALSE(RunWhole(work).failure);
+    work.conditionMatrix[repeated] = work.conditionMatrix[by];
+    const AngleDiagnostics diag = DiagnoseAngles(work, TotalCorrections(work));
+    EXPECT_FALSE(diag.redundancy.has_value());
+    EXPECT_FALSE(diag.test.has_value());
+    EXPECT_FALSE(diag.estimatedError.has_value());
+  }
 }
 
 }  // namespace
