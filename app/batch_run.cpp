@@ -16,7 +16,7 @@
 #include "figure_file.h"
 #include "grade_words.h"
 #include "run.h"
-#include "sheet_actions.h"
+#include "sheet_file.h"
 
 namespace velmora::app {
 

@@ -12,7 +12,7 @@
 #include "figure_choice.h"
 #include "prompt_protocol.h"
 #include "run_screen.h"
-#include "sheet_actions.h"
+#include "sheet_file.h"
 
 namespace velmora::ui {
 

@@ -19,16 +19,6 @@ class QMenu;
 
 namespace velmora::ui {
 
-// `<point name>-<yyyy-MM-dd>.pdf`, with every character that a file name on Linux, Windows or
-// macOS may not hold replaced by "_", and a name that would still be unusable (empty, only dots,
-// a reserved device name) made usable.
-QString SheetFileName(const QString& pointName, const QDate& date);
-
-// Writes the sheet as a one-page A4 PDF: into a temporary file in the same folder, renamed over
-// `path` once complete, so that no partial file is ever left. False with the file system's reason
-// on failure (no space left on the device, file too large, read-only file system).
-bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error);
-
 class SheetActions : public QObject {
   Q_OBJECT
 
