@@ -79,7 +79,9 @@ fi
 
 man="$unpacked/usr/share/man/man1/velmora.1.gz"
 if [ -f "$man" ]; then
-  out="$(zcat "$man" | groff -man -ww -z 2>&1)" || fail "groff on the manual page"
+  # As man renders it on a terminal (and lintian checks it): the UTF-8 device, which has the
+  # Chinese words the page names.
+  out="$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1)" || fail "groff on the manual page"
   [ -z "$out" ] || fail "manual page: $out"
   zcat "$man" | grep -q "^\.TH VELMORA 1 .* \"Velmora $version\"" || fail "manual page not of $version"
 fi
