@@ -69,7 +69,9 @@ tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
     ui/prompt_protocol.cpp | ui/typed_answer.cpp) echo "ui_protocol_test fieldbook_tests $ui_tests" ;;
-    ui/message_box.cpp | ui/message_box.h | ui/input_box.cpp | ui/dialog_guard.cpp) echo "ui_dialogs_test $ui_tests" ;;
+    ui/message_box.cpp | ui/message_box.h | ui/dialog_guard.cpp) echo "ui_dialogs_test $ui_tests" ;;
+    # The box holds the value F5 proposes, which the field book's tests drive.
+    ui/input_box.cpp) echo "ui_dialogs_test ui_figure_test $ui_tests" ;;
     # The window's fields are put back when a run is abandoned, which the dialogs' tests drive.
     ui/form1.cpp) echo "ui_small_screen_test ui_dialogs_test ui_fields_test $ui_tests" ;;
     ui/field_edit.cpp) echo "ui_fields_test $ui_tests" ;;
