@@ -42,6 +42,15 @@ export WAYLAND_DISPLAY=${socket##*/} QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBIL
 load_cores
 
 read_atspi() { python3 "$here/atspi_read.py" "$@"; }
+# True once some window of the program shows the text, within 10 s: on a loaded machine a window
+# and its place on the accessibility bus may come late.
+wait_shows() {
+  for _ in $(seq 50); do
+    read_atspi shows "$1" && return 0
+    sleep 0.2
+  done
+  return 1
+}
 
 # Starts the program and waits until its fields can be read and its window has the keyboard: on a
 # loaded machine sway may map the window well before it gives it the focus, and keys typed before
@@ -166,12 +175,7 @@ for k in "${keys[@]}"; do
   fi
 done
 type_keys "${upto[@]}"
-shown=no
-for _ in $(seq 50); do
-  read_atspi shows "B（3） = 47.3613" && { shown=yes; break; }
-  sleep 0.2
-done
-if [ "$shown" = yes ]; then
+if wait_shows "B（3） = 47.3613"; then
   echo "ok: B(3)'s confirmation shows B（3） = 47.3613"
 else
   fail "B(3)'s confirmation does not show its value"
@@ -184,13 +188,10 @@ joined=" ${keys[*]} "
 joined=${joined/" 4 2 period 3 0 3 9 Return "/" a b c Return "}
 read -r -a failing <<<"$joined"
 type_keys "${failing[@]}"
-# On a loaded machine the message and its place on the accessibility bus may come late: wait for
-# it, then it must still be there two seconds on, whatever keys followed the failing one.
+# Once the message is there, it must still be there two seconds on, whatever keys followed the
+# failing one.
 shown=no
-for _ in $(seq 50); do
-  read_atspi shows "计算中止" && { shown=yes; break; }
-  sleep 0.2
-done
+wait_shows "计算中止" && shown=yes
 sleep 2
 if [ "$shown" = yes ] && read_atspi shows "计算中止"; then
   echo "ok: the failure message stays on screen after the last key"
