@@ -75,10 +75,9 @@ package: setup-test
 	cpack --preset release
 	bash scripts/check-package.sh build/package/velmora_*.deb
 
-# The mutation check: each one-line fault of scripts/mutants.txt, compiled into its own copy of the
-# engine's or the window's shared library beside a scratch build of the tree (build/mutate), JOBS
-# mutants at a time, must make the tests of its file fail; a mutant whose code has gone is
-# reported as stale.
+# The mutation check: each one-line fault of scripts/mutants.txt, most of them behind run-time
+# switches in one scratch build of the tree (build/mutate), JOBS mutants at a time, must make the
+# tests of its file fail; a mutant whose code has gone is reported as stale.
 mutate: setup-test
 	JOBS=$(JOBS) bash scripts/mutate.sh
 

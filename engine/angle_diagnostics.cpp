@@ -7,6 +7,10 @@
 
 namespace velmora {
 
+// The values of the tau test, as the header explains them.
+const double kTauCritical = 2.1960654;
+const double kLeastTestedMb = 0.005;
+
 namespace {
 
 constexpr int kConditions = 6;

@@ -29,13 +29,13 @@ namespace velmora {
 //   tau_c = sqrt(r) t / sqrt(r - 1 + t^2) with r = 6 conditions: 2.1960654.
 // No standardized residual of this figure can pass sqrt(6) = 2.449 (to the linearisation): the test
 // is only as sharp as six conditions on eight angles allow.
-inline constexpr double kTauCritical = 2.1960654;
+extern const double kTauCritical;  // 2.1960654
 
 // The least mb (seconds) the test is made with. Smaller corrections are the rounding of the
 // computation, not errors of observation: a figure whose angles close exactly still leaves some
 // 4e-6 seconds (the ten-decimal pi, the rounding of the fixed angles), and the run shows such an
 // mb as 0. Their standardized residuals would name an angle at random.
-inline constexpr double kLeastTestedMb = 0.005;
+extern const double kLeastTestedMb;  // 0.005
 
 struct TauTest {
   Vector<kAngleCount> tau{};   // standardized residuals |v(i)| / (mb sqrt r(i))

@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Mutation check: each mutant of scripts/mutants.txt changes one line of the program, the way a
-# real fault would, and the tests must fail on it. The tree is copied to a scratch directory
-# (build/mutate/src) and built once with the release preset's flags at -O1 without debug
-# information (the same code, compiled and linked faster), with Ninja, and with the engine and the
-# window as shared libraries. A mutant of a source file is then compiled on its own, beside the
-# original, and linked into a private copy of its library; the test programs its file can reach
-# (engine_tests for engine/, the window tests for ui/) run against that copy through
-# LD_LIBRARY_PATH, so no test program is linked again and the scratch tree itself is never
-# changed. Workers (JOBS, 2 by default) take mutants from the table in turn. A mutant of a header
-# reaches the test programs themselves: those are applied to the tree, built and tested one at a
-# time after the rest.
+# real fault would, and the tests must fail on it.
+#
+# The tree is copied to a scratch directory (build/mutate/src) and built once, with the release
+# preset's flags at -O1 without debug information (the same code, compiled faster), with Ninja,
+# and with the engine and the window as shared libraries. Most mutants are compiled into that one
+# build behind a run-time switch (scripts/mutant.pl schema): the function holding a mutant runs
+# as the mutant has it only when VELMORA_MUTANT holds its number, so such a mutant costs only its
+# tests. The few that no switch can hold (a table or constant outside any function, a constexpr
+# function) are compiled one at a time beside their original and linked into a private copy of
+# their library, which the tests load through LD_LIBRARY_PATH; those of a header are applied to the
+# scratch tree itself and built, one at a time, after the rest. Workers (JOBS, 2 by default) take
+# the mutants in turn; each runs the test programs of the mutant's file (tests_for below).
 #
 #   scripts/mutate.sh            every mutant
 #   scripts/mutate.sh WORD       only the mutants whose file or reason contains WORD
 #
-# Prints one line per mutant in the table's order, "killed" or "survived". Fails when a mutant
-# survives, when it is stale (its code is not found exactly once in its function: the table must
-# follow the code), when it does not build, or when the tests fail without any mutant.
+# Prints one line per mutant as it is judged, "killed" or "SURVIVED", and a summary. Fails when a
+# mutant survives, when it is stale (its code is not found exactly once in its function: the table
+# must follow the code), when it does not build, or when the tests fail without any mutant.
 set -euo pipefail
 # Replacement texts are taken literally: "&" in them is C++, not the matched text.
 shopt -u patsub_replacement 2>/dev/null || true
@@ -29,35 +31,15 @@ build=$src/build/mutate
 log=$scratch/log
 filter=${1:-}
 jobs=${JOBS:-2}
+start=$SECONDS
+unset VELMORA_MUTANT
 
 mkdir -p "$src" "$log"
-rm -f "$log"/mutant-*.log "$scratch"/results-* "$scratch"/queue*
-rm -rf "$scratch/killer"
-mkdir -p "$scratch/killer"
+rm -f "$log"/mutant-*.log "$scratch"/results-* "$scratch"/queue* "$scratch"/plan-*
+rm -rf "$scratch/killer" "$scratch/schema"
+mkdir -p "$scratch/killer" "$scratch/schema"
 
-# The scratch copy: every tracked and untracked source file of the tree. A file is copied only
-# when it differs, so that unchanged files keep the time stamps their objects were built from;
-# a file the tree no longer has goes from the copy too.
-cd "$root"
-sources() {
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard
-  else
-    find . -path ./build -prune -o -type f -printf '%P\0'
-  fi
-}
-declare -A wanted
-while IFS= read -r -d '' file; do
-  [ -f "$file" ] || continue
-  wanted[$file]=1
-  if ! cmp -s "$file" "$src/$file"; then
-    mkdir -p "$src/$(dirname "$file")"
-    cp "$file" "$src/$file"
-  fi
-done < <(sources)
-while IFS= read -r -d '' file; do
-  [ -n "${wanted[$file]:-}" ] || rm -f "$src/$file"
-done < <(cd "$src" && find . -path ./build -prune -o -type f -printf '%P\0')
+elapsed() { printf '%dm%02ds' $(((SECONDS - start) / 60)) $(((SECONDS - start) % 60)); }
 
 # The tests a mutant of this file must fail: engine_tests for the engine, the window tests that
 # read the window's tables and failure messages, the computation sheet, its saving and Qt's
@@ -68,7 +50,9 @@ ui_tests="ui_run_test ui_layout_test ui_language_test ui_menu_test ui_save_test 
 tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
-    ui/prompt_protocol.cpp | ui/typed_answer.cpp) echo "ui_protocol_test fieldbook_tests $ui_tests" ;;
+    ui/prompt_protocol.cpp | ui/typed_answer.cpp)
+      echo "ui_protocol_test fieldbook_tests $ui_tests"
+      ;;
     ui/message_box.cpp | ui/message_box.h | ui/dialog_guard.cpp) echo "ui_dialogs_test $ui_tests" ;;
     # The box holds the value F5 proposes, which the field book's tests drive.
     ui/input_box.cpp) echo "ui_dialogs_test ui_figure_test $ui_tests" ;;
@@ -96,39 +80,41 @@ test_path() {
   esac
 }
 
-# Builds the given test programs in the scratch tree; the output goes to the log named first.
-build_tests() {
-  local out=$1
-  shift
-  cmake --build "$build" -j "$jobs" --target "$@" >"$out" 2>&1
-}
-
 # Runs one test program, with its arguments, its output appended to the log; true when it passes.
-# The libraries are those of LD_LIBRARY_PATH when it is set, else the scratch tree's. A program
+# The libraries are those of LD_LIBRARY_PATH when it holds any, else the scratch tree's. A program
 # stops at its first failing check: Google Test by its own option, a Qt test when its "FAIL!"
 # line is seen, as one failure already fails the program.
 run_one() {
   local out=$1 t=$2
   shift 2
+  local program
+  program=$(test_path "$t")
+  if [ ! -x "$program" ]; then
+    echo "mutate: there is no test program $program" >>"$out"
+    return 2
+  fi
   local platform=offscreen
   [ "$t" = ui_small_screen_test ] &&
     platform="offscreen:configfile=$src/tests/ui/screen_800x600.json"  # an 800 x 600 screen
-  if [ "$t" = engine_tests ]; then
-    # In a subshell that outlives the test, so that the shell's word of a crash goes to the log.
-    (timeout 120 "$(test_path "$t")" --gtest_fail_fast --gtest_brief=1 "$@" || exit 1) \
-      >>"$out" 2>&1
-    return
-  fi
+  case $t in
+    engine_tests | fieldbook_tests | batch_test)
+      # In a subshell that outlives the test, so that the shell's word of a crash goes to the log.
+      (QT_QPA_PLATFORM=offscreen timeout -k 5 "${limit[$t]:-120}" "$program" --gtest_fail_fast \
+        --gtest_brief=1 "$@" || exit 1) >>"$out" 2>&1
+      return
+      ;;
+  esac
   local part=$out.part status=0
   : >"$part"
-  QT_QPA_PLATFORM=$platform timeout 120 "$(test_path "$t")" "$@" >"$part" 2>&1 &
+  QT_QPA_PLATFORM=$platform QTEST_DISABLE_STACK_DUMP=1 QTEST_DISABLE_CORE_DUMP=1 \
+    timeout -k 5 "${limit[$t]:-120}" "$program" "$@" >"$part" 2>&1 &
   local pid=$!
   while kill -0 "$pid" 2>/dev/null; do
     if grep -q '^FAIL!' "$part"; then
       kill "$pid" 2>/dev/null || true
       break
     fi
-    sleep 0.2
+    sleep 0.1
   done
   wait "$pid" || status=$?
   grep -q '^FAIL!' "$part" && status=1
@@ -136,39 +122,6 @@ run_one() {
   cat "$part" >>"$out"
   rm -f "$part"
   return "$status"
-}
-
-# Runs the given test programs whole; true when all pass.
-run_tests() {
-  local out=$1 t
-  shift
-  for t in "$@"; do run_one "$out" "$t" || return 1; done
-}
-
-echo "mutate: configuring the scratch copy in ${build#"$root"/}"
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-# RUNPATH rather than RPATH, so that LD_LIBRARY_PATH comes first.
-(cd "$src" && cmake --preset release -B "$build" -G Ninja -DVELMORA_SHARED_LIBS=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
-  -DCMAKE_EXE_LINKER_FLAGS=-Wl,--enable-new-dtags \
-  -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--enable-new-dtags \
-  "${launcher[@]}" >"$log/configure.log" 2>&1) || {
-  cat "$log/configure.log"
-  exit 1
-}
-all_tests=(engine_tests $ui_tests ui_protocol_test ui_dialogs_test ui_small_screen_test
-  ui_sheet_face_test)
-build_tests "$log/baseline-build.log" "${all_tests[@]}" || {
-  tail -40 "$log/baseline-build.log"
-  echo "mutate: the unmutated tree does not build"
-  exit 1
-}
-: >"$log/baseline-tests.log"
-run_tests "$log/baseline-tests.log" "${all_tests[@]}" || {
-  tail -40 "$log/baseline-tests.log"
-  echo "mutate: the tests fail without any mutant"
-  exit 1
 }
 
 # The table: blocks of "file:", "from:", "to:", "why:" and (optional) "in:" lines, separated by
@@ -202,6 +155,138 @@ while IFS= read -r line || [ -n "$line" ]; do
 done <"$table"
 flush
 
+# The label of entry n, as the results show it.
+label_of() {
+  printf '%3d %s: %s' "$(($1 + 1))" "${files[$1]}" "${whys[$1]}"
+}
+
+# Writes the mutant of table entry n to the given file; prints nothing and is true when it applies,
+# else prints why it is stale, naming its place.
+apply() {
+  local n=$1 out=$2 status=0 count
+  local file=${files[$n]} in=${ins[$n]}
+  local place="$file${in:+, in $in}"
+  if [ ! -f "$root/$file" ]; then
+    echo "there is no file $file"
+    return 1
+  fi
+  count=$(MUTANT_IN=$in MUTANT_FROM=${froms[$n]} MUTANT_TO=${tos[$n]} \
+    perl "$root/scripts/mutant.pl" apply "$root/$file" "$out") || status=$?
+  case $status in
+    0) return 0 ;;
+    3) echo "$file has no function $in" ;;
+    4) echo "the code '${froms[$n]}' is not in $place" ;;
+    5) echo "the code '${froms[$n]}' is in $place $count times, not once" ;;
+    *) echo "mutant.pl failed with status $status" ;;
+  esac
+  return 1
+}
+
+# The plan: the mutants chosen, and how each is run: "switch", "compile", "tree" (a header's
+# mutant outside any function body) or "stale".
+selected=()
+declare -A how mutated_files function_of
+for n in "${!files[@]}"; do
+  [ -z "$filter" ] || [[ "${files[$n]} ${whys[$n]}" == *"$filter"* ]] || continue
+  selected+=("$n")
+  file=${files[$n]}
+  if [ ! -f "$root/$file" ]; then
+    how[$n]=stale
+    continue
+  fi
+  mutated_files[$file]=1
+  printf '%s\t%s\t%s\t%s\n' "$((n + 1))" "${ins[$n]}" "${froms[$n]}" "${tos[$n]}" \
+    >>"$scratch/plan-${file//\//_}"
+done
+if [ "${#selected[@]}" -eq 0 ]; then
+  echo "mutate: no mutant matches '$filter'"
+  exit 1
+fi
+for file in "${!mutated_files[@]}"; do
+  mkdir -p "$scratch/schema/$(dirname "$file")"
+  while IFS=$'\t' read -r number verdict detail; do
+    n=$((number - 1))
+    case $verdict in
+      compile) [[ "$file" == *.cpp ]] && how[$n]=compile || how[$n]=tree ;;
+      unnamed) how[$n]=unnamed function_of[$n]=$detail ;;
+      *) how[$n]=$verdict ;;
+    esac
+  done < <(perl "$root/scripts/mutant.pl" schema "$root/$file" "$scratch/schema/$file" \
+    "$scratch/plan-${file//\//_}")
+done
+
+# The scratch copy: every tracked and untracked source file of the tree, a file with switched
+# mutants as the schema has it. A file is copied only when it differs, so that unchanged files
+# keep the time stamps their objects were built from; a file the tree no longer has goes from the
+# copy too.
+cd "$root"
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard
+  else
+    find . -path ./build -prune -o -type f -printf '%P\0'
+  fi
+}
+# The scratch tree's own version of a file.
+version_of() {
+  if [ -f "$scratch/schema/$1" ]; then echo "$scratch/schema/$1"; else echo "$root/$1"; fi
+}
+declare -A wanted
+while IFS= read -r -d '' file; do
+  [ -f "$file" ] || continue
+  wanted[$file]=1
+  version=$(version_of "$file")
+  if ! cmp -s "$version" "$src/$file"; then
+    mkdir -p "$src/$(dirname "$file")"
+    cp "$version" "$src/$file"
+  fi
+done < <(sources)
+while IFS= read -r -d '' file; do
+  [ -n "${wanted[$file]:-}" ] || rm -f "$src/$file"
+done < <(cd "$src" && find . -path ./build -prune -o -type f -printf '%P\0')
+
+echo "mutate: configuring the scratch copy in ${build#"$root"/}"
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+# RUNPATH rather than RPATH, so that LD_LIBRARY_PATH comes first.
+(cd "$src" && cmake --preset release -B "$build" -G Ninja -DVELMORA_SHARED_LIBS=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+  -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_EXE_LINKER_FLAGS=-Wl,--enable-new-dtags \
+  -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--enable-new-dtags \
+  "${launcher[@]}" >"$log/configure.log" 2>&1) || {
+  cat "$log/configure.log"
+  exit 1
+}
+
+# Every test program a chosen mutant's file names, built and passed without any mutant.
+declare -A needed
+for n in "${selected[@]}"; do
+  [ -f "$root/${files[$n]}" ] || continue
+  for t in $(tests_for "${files[$n]}"); do needed[$t]=1; done
+done
+all_tests=("${!needed[@]}")
+echo "mutate: building ${#all_tests[@]} test programs with the switches ($(elapsed))"
+cmake --build "$build" -j "$jobs" --target "${all_tests[@]}" >"$log/baseline-build.log" 2>&1 || {
+  tail -40 "$log/baseline-build.log"
+  echo "mutate: the tree with its switches does not build"
+  exit 1
+}
+# A mutant may make a test wait for ever (a dialog that never closes): each program is given four
+# times what it took here, and ten seconds more for a busy machine, and is then stopped, which
+# fails it; killed when it does not stop (a Qt test's own handler of the signal can hang), and
+# without Qt's stack dump through gdb.
+declare -A limit
+: >"$log/baseline-tests.log"
+for t in "${all_tests[@]}"; do
+  took=$SECONDS
+  run_one "$log/baseline-tests.log" "$t" || {
+    tail -40 "$log/baseline-tests.log"
+    echo "mutate: $t fails without any mutant"
+    exit 1
+  }
+  limit[$t]=$((4 * (SECONDS - took) + 10))
+done
+
 # The object a source file compiles to and the shared library it goes into, both as the build
 # names them (relative to the build directory); false for a file that is not in one.
 object_of() {
@@ -212,28 +297,6 @@ object_of() {
   library=${library%.dir}.so
   [ -f "$build/$library" ] || return 1
   echo "${objects[0]#"$build"/} $library"
-}
-
-# Writes the mutant of table entry n to the given file; prints nothing and is true when it applies,
-# else prints why it is stale.
-apply() {
-  local n=$1 out=$2 status=0 count
-  local file=${files[$n]} in=${ins[$n]}
-  local place="$file${in:+, in $in}"
-  if [ ! -f "$root/$file" ]; then
-    echo "there is no file $file"
-    return 1
-  fi
-  count=$(MUTANT_IN=$in MUTANT_FROM=${froms[$n]} MUTANT_TO=${tos[$n]} \
-    perl "$root/scripts/mutant.pl" "$root/$file" "$out") || status=$?
-  case $status in
-    0) return 0 ;;
-    3) echo "$file has no function $in" ;;
-    4) echo "the code '${froms[$n]}' is not in $place" ;;
-    5) echo "the code '${froms[$n]}' is in $place $count times, not once" ;;
-    *) echo "mutant.pl failed with status $status" ;;
-  esac
-  return 1
 }
 
 # The test programs of a file, the one that killed its last mutant first: the mutants of one file
@@ -249,7 +312,7 @@ ordered_tests() {
 # the test programs run whole, one at a time, until one fails: a killed mutant mostly costs one
 # short run, a survivor still meets every test.
 verdict_of() {
-  local file=$1 mutant_log=$2 t
+  local file=$1 mutant_log=$2 t status
   local memo=$scratch/killer/${file//\//_} first= function=
   [ -f "$memo" ] && read -r first function <"$memo"
   if [ -n "$function" ] && ! run_one "$mutant_log" "$first" "$function" &&
@@ -259,30 +322,39 @@ verdict_of() {
   fi
   for t in $(ordered_tests "$first" "$file"); do
     : >"$mutant_log.run"
-    if ! run_one "$mutant_log.run" "$t"; then
+    status=0
+    run_one "$mutant_log.run" "$t" || status=$?
+    cat "$mutant_log.run" >>"$mutant_log"
+    if [ "$status" -eq 2 ]; then
+      echo "NO TESTS"
+      return
+    fi
+    if [ "$status" -ne 0 ]; then
       # The first failing Qt test function, as "FAIL!  : Class::function(tag) ...".
       function=$(sed -n 's/^FAIL!  : [A-Za-z0-9_]*::\([A-Za-z0-9_]*\).*/\1/p' \
         "$mutant_log.run" | head -n 1)
       echo "$t $function" >"$memo"
-      cat "$mutant_log.run" >>"$mutant_log"
       rm -f "$mutant_log.run"
       echo killed
       return
     fi
-    cat "$mutant_log.run" >>"$mutant_log"
   done
   rm -f "$mutant_log.run"
   echo SURVIVED
 }
 
-# The label of entry n, as the results show it.
-label_of() {
-  printf '%3d %s: %s' "$(($1 + 1))" "${files[$1]}" "${whys[$1]}"
+# Records a verdict and prints it at once, so that a long run shows how far it has come.
+# The mutant's own seconds count from "began".
+record() {
+  local n=$1 verdict=$2 detail=${3:-} results=$4
+  printf '%s\t%s\t%s\n' "$n" "$verdict" "$detail" >>"$results"
+  printf '%s: %s%s (%d s, at %s)\n' "$(label_of "$n")" "$verdict" "${detail:+: $detail}" \
+    $((SECONDS - began)) "$(elapsed)"
 }
 
-# One worker: takes the next mutant of the queue, compiles it beside its original in the scratch
-# copy with the build's own command, links its library into the worker's directory and runs the
-# tests against that. Writes "n<TAB>verdict<TAB>detail" lines to its results file.
+# One worker: takes the next mutant of the queue. A switched one runs its tests with its number in
+# VELMORA_MUTANT; any other is compiled beside its original in the scratch copy with the build's
+# own command, its library linked into the worker's directory, and the tests run against that.
 worker() {
   local k=$1 n
   local own=$scratch/w$k
@@ -292,11 +364,18 @@ worker() {
   export LD_LIBRARY_PATH=$own/lib TMPDIR=$own/tmp XDG_CONFIG_HOME=$own/config
   declare -A compile link
   while n=$(next_mutant); do
-    local file=${files[$n]} stale
+    began=$SECONDS
+    local file=${files[$n]}
     local mutant_log=$log/mutant-$((n + 1)).log
-    local twin=$src/$(dirname "$file")/.mutant-w$k-$(basename "$file")
+    : >"$mutant_log"
+    rm -f "$own/lib"/*
+    if [ "${how[$n]}" = switch ]; then
+      record "$n" "$(VELMORA_MUTANT=$((n + 1)) verdict_of "$file" "$mutant_log")" "" "$results"
+      continue
+    fi
+    local twin=$src/$(dirname "$file")/.mutant-w$k-$(basename "$file") stale
     if ! stale=$(apply "$n" "$twin"); then
-      printf '%s\tSTALE\t%s\n' "$n" "$stale" >>"$results"
+      record "$n" STALE "$stale" "$results"
       continue
     fi
     local object library
@@ -314,24 +393,21 @@ worker() {
       l=${l/ -o $library / -o $own/lib/${library##*/} }
       if [[ "$c" != *" -c $twin"* || "$c" != *" -o $own/mutant.o "* ||
         "$l" != *" $own/mutant.o "* || "$l" != *" -o $own/lib/"* ]]; then
-        printf '%s\tDOES NOT BUILD\tthe build commands of %s are not understood\n' "$n" \
-          "$file" >>"$results"
+        rm -f "$twin"
+        record "$n" "DOES NOT BUILD" "the build commands of $file are not understood" "$results"
         continue
       fi
       compile[$file]=$c link[$file]=$l
     fi
-    : >"$mutant_log"
-    rm -f "$own/lib"/*
     local built=true
     (cd "$build" && bash -c "${compile[$file]}" && bash -c "${link[$file]}") \
       >>"$mutant_log" 2>&1 || built=false
     rm -f "$twin"
     if ! $built; then
-      printf '%s\tDOES NOT BUILD\tbuild/mutate/log/mutant-%s.log\n' "$n" "$((n + 1))" \
-        >>"$results"
+      record "$n" "DOES NOT BUILD" "build/mutate/log/mutant-$((n + 1)).log" "$results"
       continue
     fi
-    printf '%s\t%s\t\n' "$n" "$(verdict_of "$file" "$mutant_log")" >>"$results"
+    record "$n" "$(verdict_of "$file" "$mutant_log")" "" "$results"
   done
 }
 
@@ -351,45 +427,57 @@ next_mutant() {
 # programs too, compiles again.
 in_tree() {
   local n=$1 file=${files[$1]} stale
-  local mutant_log=$log/mutant-$((n + 1)).log
+  local mutant_log=$log/mutant-$((n + 1)).log results=$scratch/results-tree
+  began=$SECONDS
   if ! stale=$(apply "$n" "$scratch/mutant"); then
-    printf '%s\tSTALE\t%s\n' "$n" "$stale" >>"$scratch/results-tree"
+    record "$n" STALE "$stale" "$results"
     return
   fi
   cp "$scratch/mutant" "$src/$file"
   : >"$mutant_log"
-  local verdict
+  local verdict detail=
   # shellcheck disable=SC2046
-  if build_tests "$mutant_log.build" $(tests_for "$file"); then
+  if cmake --build "$build" -j "$jobs" --target $(tests_for "$file") >"$mutant_log.build" 2>&1
+  then
     verdict=$(verdict_of "$file" "$mutant_log")
   else
-    verdict="DOES NOT BUILD"
+    verdict="DOES NOT BUILD" detail="build/mutate/log/mutant-$((n + 1)).log"
   fi
   cat "$mutant_log.build" >>"$mutant_log"
   rm -f "$mutant_log.build"
-  cp "$root/$file" "$src/$file"  # newer than the mutant's objects: the next build redoes them
-  printf '%s\t%s\t%s\n' "$n" "$verdict" \
-    "$([ "$verdict" = "DOES NOT BUILD" ] && echo "build/mutate/log/mutant-$((n + 1)).log")" \
-    >>"$scratch/results-tree"
+  # Newer than the mutant's objects: the next build redoes them.
+  cp "$(version_of "$file")" "$src/$file"
+  record "$n" "$verdict" "$detail" "$results"
 }
 
-start=$SECONDS
-selected=() headers=()
-for n in "${!files[@]}"; do
-  [ -z "$filter" ] || [[ "${files[$n]} ${whys[$n]}" == *"$filter"* ]] || continue
-  selected+=("$n")
-  if [ -f "$root/${files[$n]}" ] && ! object_of "${files[$n]}" >/dev/null; then
-    headers+=("$n")
-  fi
-done
 : >"$scratch/queue"
+tree=()
+switched=0
 for n in "${selected[@]}"; do
-  [[ " ${headers[*]} " == *" $n "* ]] || echo "$n" >>"$scratch/queue"
+  case ${how[$n]} in
+    tree) tree+=("$n") ;;
+    stale) began=$SECONDS && record "$n" STALE "$(apply "$n" /dev/null)" "$scratch/results-plan" ;;
+    unnamed)
+      began=$SECONDS
+      record "$n" STALE "it is in ${function_of[$n]}, which it must name (in: ${function_of[$n]})" \
+        "$scratch/results-plan"
+      ;;
+    switch) switched=$((switched + 1)) && echo "$n" >>"$scratch/queue" ;;
+    # A source file outside the shared libraries is built like a header.
+    *)
+      if object_of "${files[$n]}" >/dev/null; then
+        echo "$n" >>"$scratch/queue"
+      else
+        tree+=("$n")
+      fi
+      ;;
+  esac
 done
-echo "mutate: ${#selected[@]} mutants, $jobs at a time"
+echo "mutate: ${#selected[@]} mutants, $switched behind switches, ${#tree[@]} built in the tree," \
+  "$jobs at a time ($(elapsed))"
 for ((k = 0; k < jobs; ++k)); do worker "$k" & done
 wait
-for n in "${headers[@]}"; do in_tree "$n"; done
+for n in "${tree[@]}"; do in_tree "$n"; done
 
 total=0 killed=0
 problems=()
@@ -398,13 +486,11 @@ while IFS=$'\t' read -r n verdict detail; do
   seen[$n]=1
   label=$(label_of "$n")
   case $verdict in
-    killed) killed=$((killed + 1)); echo "$label: killed" ;;
-    SURVIVED) echo "$label: SURVIVED"; problems+=("$label: survived") ;;
-    STALE)
-      echo "$label: STALE: $detail"
-      problems+=("$label: stale: $detail; the table must follow the code")
-      ;;
-    *) echo "$label: $verdict"; problems+=("$label: does not build ($detail)") ;;
+    killed) killed=$((killed + 1)) ;;
+    SURVIVED) problems+=("$label: survived") ;;
+    STALE) problems+=("$label: stale: $detail; the table must follow the code") ;;
+    "NO TESTS") problems+=("$label: a test program of its file is missing") ;;
+    *) problems+=("$label: does not build ($detail)") ;;
   esac
 done < <(cat "$scratch"/results-* 2>/dev/null | sort -n -k 1,1)
 for n in "${selected[@]}"; do
@@ -412,13 +498,8 @@ for n in "${selected[@]}"; do
   [ -n "${seen[$n]:-}" ] || problems+=("$(label_of "$n"): no result (see build/mutate/log)")
 done
 
-minutes=$(((SECONDS - start) / 60)) seconds=$(((SECONDS - start) % 60))
-echo "mutate: $killed of $total mutants killed in ${minutes}m${seconds}s"
+echo "mutate: $killed of $total mutants killed in $(elapsed)"
 if [ "${#problems[@]}" -gt 0 ]; then
   printf 'mutate: %s\n' "${problems[@]}"
-  exit 1
-fi
-if [ "$total" -eq 0 ]; then
-  echo "mutate: no mutant matches '$filter'"
   exit 1
 fi

@@ -12,6 +12,9 @@
 
 namespace velmora::ui {
 
+DeliberateKeys::DeliberateKeys(qint64 shownAt, quint64 lastKeyStamp)
+    : lastArrival_(shownAt), lastStamp_(lastKeyStamp) {}
+
 bool DeliberateKeys::Press(int key, qint64 arrivedAt, quint64 stamp, bool autoRepeat) {
   const bool repeat = autoRepeat || (stamp != 0 && key == releasedKey_ && stamp == releasedAt_);
   bool quiet = !repeat && arrivedAt - lastArrival_ >= kQuietBeforeAnswerMs;

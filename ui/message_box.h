@@ -32,8 +32,7 @@ inline constexpr qint64 kQuietBeforeAnswerMs = 500;
 // time stamp, which Qt marks as a repeat only at times): never taken, they keep the keyboard busy.
 class DeliberateKeys {
  public:
-  DeliberateKeys(qint64 shownAt, quint64 lastKeyStamp)
-      : lastArrival_(shownAt), lastStamp_(lastKeyStamp) {}
+  DeliberateKeys(qint64 shownAt, quint64 lastKeyStamp);
   bool Press(int key, qint64 arrivedAt, quint64 stamp, bool autoRepeat);
   void Release(int key, quint64 stamp);
   // When the keyboard will have been quiet long enough, by the program's clock.
