@@ -203,6 +203,25 @@ TEST(WeightReciprocals, EverySolveStartsFromTheNormalMatrixAsFormed) {
   }
 }
 
+TEST(WeightReciprocals, ARecordRunAgainSolvesItsNewMatrix) {
+  // Later solves reuse the block the first one reduced; a record run again on other angles must
+  // not reuse the block of its earlier run.
+  AdjustmentWork reused = Prepared(kFigures[0]);
+  ASSERT_FALSE(RunWhole(reused).failure);
+  const AdjustmentWork other = Prepared(kFigures[1]);
+  AdjustmentWork fresh = other;
+  reused.known = other.known;
+  reused.observed = other.observed;
+  const RunReport again = RunWhole(reused);
+  const RunReport clean = RunWhole(fresh);
+  ASSERT_FALSE(again.failure);
+  EXPECT_EQ(reused.invPs, fresh.invPs);
+  EXPECT_EQ(reused.correlates, fresh.correlates);
+  ASSERT_TRUE(again.ellipse && clean.ellipse);
+  EXPECT_EQ(again.ellipse->qxx, clean.ellipse->qxx);
+  EXPECT_EQ(again.ellipse->qxy, clean.ellipse->qxy);
+}
+
 TEST(WeightReciprocals, DependOnTheAnglesAlone) {
   Figure moved = kFigures[1];
   moved.A = {1000.5, 999.2};
