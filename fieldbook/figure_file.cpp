@@ -152,11 +152,11 @@ std::optional<QString> FigureFile::Decode(const std::string& bytes) {
   return text;
 }
 
-std::optional<std::string> FigureFile::ReadValue(const std::string& bytes) {
+std::optional<std::string> FigureFile::ReadValue(std::string& bytes) {
   if (IsAscii(bytes)) {
     // ReadAnswer changes no ASCII character: the bytes are the text as read.
     const bool blank = bytes.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-    return blank ? std::string() : bytes;
+    return blank ? std::string() : std::move(bytes);
   }
   const std::optional<QString> cell = Decode(bytes);
   if (!cell) return std::nullopt;
@@ -164,7 +164,7 @@ std::optional<std::string> FigureFile::ReadValue(const std::string& bytes) {
   return value.trimmed().isEmpty() ? std::string() : value.toStdString();
 }
 
-void FigureFile::Fill(const CsvRecord& record, FigureRow& row) {
+void FigureFile::Fill(CsvRecord& record, FigureRow& row) {
   row = FigureRow{};
   row.line = record.line;
   const auto columnName = [this](std::size_t index) {

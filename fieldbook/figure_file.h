@@ -66,9 +66,10 @@ class FigureFile {
   const char* EncodingName() const;
   std::optional<QString> Decode(const std::string& bytes);
   // A value cell as the run reads it (ReadAnswer) in UTF-8, empty when it holds only blanks, or
-  // nothing when it is no text in the file's encoding.
-  std::optional<std::string> ReadValue(const std::string& bytes);
-  void Fill(const CsvRecord& record, FigureRow& row);
+  // nothing when it is no text in the file's encoding. May take the bytes themselves.
+  std::optional<std::string> ReadValue(std::string& bytes);
+  // The row of the record, whose cells it may take.
+  void Fill(CsvRecord& record, FigureRow& row);
 
   QFile file_;
   CsvSplitter splitter_;
