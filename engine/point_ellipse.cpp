@@ -32,11 +32,7 @@ double Product(const Row& f, const Row& g) {
 // The products [a_r f] with the four condition rows.
 Vector<4> ConditionProducts(const AdjustmentWork& work, const Row& f) {
   Vector<4> af{};
-  for (int r = 1; r <= 4; ++r) {
-    Row a{};
-    for (int k = 1; k <= kAngleCount; ++k) a[k] = work.conditionMatrix[r][k];
-    af[r] = Product(a, f);
-  }
+  for (int r = 1; r <= 4; ++r) af[r] = Product(work.conditionMatrix[r], f);
   return af;
 }
 

@@ -44,9 +44,11 @@ void FormNormalMatrix(AdjustmentWork& work) {
 
 namespace {
 
-// Back substitution on the reduced rows 1..4 and their reduced right-hand column.
+// Back substitution on the reduced rows 1..4 and their reduced right-hand column. Unrolled, so that
+// q stays in registers: each step waits on the division before it.
 Vector<4> BackSubstitute(const Matrix<6, 6>& N) {
   Vector<4> q{};
+#pragma GCC unroll 4
   for (int i = 4; i >= 1; --i) {
     double s = N[i][5];
     for (int j = i + 1; j <= 4; ++j) s = s + q[j] * N[i][j];
@@ -90,6 +92,7 @@ Vector<4> SolveNormalEquations(Matrix<6, 6>& N) {
 }
 
 Vector<4> SolveReducedNormalEquations(Matrix<6, 6>& N) {
+#pragma GCC unroll 3
   for (int i = 2; i <= 4; ++i) {
     double s = N[i][5];
     for (int k = 1; k <= i - 1; ++k) s = s - Divide(N[k][i] * N[k][5], N[k][k]);

@@ -65,9 +65,9 @@ class FigureFile {
   bool NextRecord(CsvRecord& record);
   const char* EncodingName() const;
   std::optional<QString> Decode(const std::string& bytes);
-  // A value cell as the run reads it (ReadAnswer) in UTF-8, empty when it holds only blanks, or
-  // nothing when it is no text in the file's encoding. May take the bytes themselves.
-  std::optional<std::string> ReadValue(std::string& bytes);
+  // A value cell as the run reads it (ReadAnswer) in UTF-8, into text: empty when it holds only
+  // blanks; false, text untouched, when it is no text in the file's encoding. May take the bytes.
+  bool ReadValue(std::string& bytes, std::string& text);
   // The row of the record, whose cells it may take.
   void Fill(CsvRecord& record, FigureRow& row);
 
