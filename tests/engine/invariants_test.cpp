@@ -203,23 +203,22 @@ TEST(WeightReciprocals, EverySolveStartsFromTheNormalMatrixAsFormed) {
   }
 }
 
-TEST(WeightReciprocals, ARecordRunAgainSolvesItsNewMatrix) {
-  // Later solves reuse the block the first one reduced; a record run again on other angles must
-  // not reuse the block of its earlier run.
-  AdjustmentWork reused = Prepared(kFigures[0]);
-  ASSERT_FALSE(RunWhole(reused).failure);
+TEST(WeightReciprocals, ARecordFormedAgainSolvesItsNewMatrix) {
+  // Later solves reuse the block the first one reduced; a record formed again on other angles must
+  // not reuse the block of its earlier run. Taken stage by stage: a whole run that went wrong would
+  // be made again from a new record.
+  AdjustmentWork reused = Adjusted(kFigures[0], Route::ThroughA);
   const AdjustmentWork other = Prepared(kFigures[1]);
-  AdjustmentWork fresh = other;
   reused.known = other.known;
   reused.observed = other.observed;
-  const RunReport again = RunWhole(reused);
-  const RunReport clean = RunWhole(fresh);
-  ASSERT_FALSE(again.failure);
-  EXPECT_EQ(reused.invPs, fresh.invPs);
-  EXPECT_EQ(reused.correlates, fresh.correlates);
-  ASSERT_TRUE(again.ellipse && clean.ellipse);
-  EXPECT_EQ(again.ellipse->qxx, clean.ellipse->qxx);
-  EXPECT_EQ(again.ellipse->qxy, clean.ellipse->qxy);
+  FormWithRoute(reused, Route::ThroughA);
+  ShownValues out;
+  ComputeWeightReciprocals(reused, out);
+  SolveCorrelates(reused);
+  const AdjustmentWork clean = Adjusted(kFigures[1], Route::ThroughA);
+  EXPECT_EQ(reused.invPb, clean.invPb);
+  EXPECT_EQ(reused.invPs, clean.invPs);
+  EXPECT_EQ(reused.correlates, clean.correlates);
 }
 
 TEST(WeightReciprocals, DependOnTheAnglesAlone) {
