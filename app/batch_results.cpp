@@ -1,6 +1,7 @@
 #include "batch_results.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -51,8 +52,16 @@ class CsvLine {
   }
   CsvLine& operator<<(const char* cell) { return *this << std::string_view(cell); }
   CsvLine& operator<<(const QString& cell) {
-    const QByteArray utf8 = cell.toUtf8();
-    return *this << std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    // Names and remarks are mostly ASCII: their UTF-8 is their characters, written as they are.
+    ascii_.clear();
+    for (const QChar c : cell) {
+      if (c.unicode() >= 0x80) {
+        const QByteArray utf8 = cell.toUtf8();
+        return *this << std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+      }
+      ascii_ += static_cast<char>(c.unicode());
+    }
+    return *this << std::string_view(ascii_);
   }
   CsvLine& operator<<(const QStringList& cells) {
     for (const QString& cell : cells) *this << cell;
@@ -69,19 +78,27 @@ class CsvLine {
 
  private:
   std::string& out_;
+  std::string ascii_;
   bool first_ = true;
 };
 
-// B（k） for the suspect angle, 无 when the tau test names none, 未作 when it was not made.
-QString SuspectText(const RunReport& report, const std::vector<FigureFinding>& findings) {
-  const TauOutcome outcome = TauTestOutcome(report, findings);
-  if (outcome != TauOutcome::Suspect) return ui::TauWord(outcome);
-  return ui::CaptionOf(ui::AngleInput(*report.diagnostics->test->suspect));
+std::string Utf8(const QString& text) {
+  return text.toStdString();
 }
 
 }  // namespace
 
-void AppendResultHeader(std::string& out, const QStringList& extraColumns) {
+ResultWriter::ResultWriter(Grade grade)
+    : grade_(grade),
+      gradeName_(Utf8(ui::GradeName(grade))),
+      tauNotDone_(Utf8(ui::TauWord(TauOutcome::NotDone))),
+      tauNone_(Utf8(ui::TauWord(TauOutcome::NoSuspect))) {
+  for (int k = 1; k <= kAngleCount; ++k) {
+    suspect_[static_cast<std::size_t>(k)] = Utf8(ui::CaptionOf(ui::AngleInput(k)));
+  }
+}
+
+void ResultWriter::AppendHeader(std::string& out, const QStringList& extraColumns) const {
   CsvLine line(out);
   line << "line"
        << "name"
@@ -95,7 +112,7 @@ void AppendResultHeader(std::string& out, const QStringList& extraColumns) {
   line.End();
 }
 
-void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row) {
+void ResultWriter::AppendError(std::string& out, const fieldbook::FigureRow& row) const {
   CsvLine line(out);
   line << std::to_string(row.line) << row.name << "error"
        << (row.error ? row.error->column : QString());
@@ -104,31 +121,54 @@ void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row) {
   line.End();
 }
 
-void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
-                      Grade grade) {
+void ResultWriter::AppendRun(std::string& out, const fieldbook::FigureRow& row,
+                             const RunReport& report) const {
   CsvLine line(out);
-  line.Number(std::to_string(row.line)) << row.name;
+  char text[kNumberTextCapacity];
+  line.Number(std::string_view(
+      text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, row.line).ptr - text)))
+      << row.name;
   if (report.failure) {
     line << ui::FailureKindText(report.failure->kind) << ui::FailurePlaceText(*report.failure);
   } else {
     line << "ok"
          << "";
   }
-  char text[kNumberTextCapacity];
+  // Each formed quantity by its place in Quantity, found in one pass.
+  std::array<const ShownValue*, kQuantityCount> shown{};
+  for (const ShownValue& value : report.values) {
+    const ShownValue*& place = shown[static_cast<std::size_t>(value.quantity)];
+    if (place == nullptr) place = &value;
+  }
   for (const auto& column : kResultColumns) {
-    const ShownValue* shown = report.Shown(column.second);
+    const ShownValue* value = shown[static_cast<std::size_t>(column.second)];
     line.Number(
-        std::string_view(text, shown ? WriteStatedNumber(shown->quantity, shown->value, text) : 0));
+        std::string_view(text, value ? WriteStatedNumber(value->quantity, value->value, text) : 0));
   }
   const std::vector<FigureFinding> findings = CheckFigure(report);
-  line << SuspectText(report, findings);
-  if (const std::optional<FigureJudgement> judgement = JudgeFigure(report, grade)) {
-    line << ui::GradeName(grade) << ui::FigureVerdictText(*judgement);
+  // B（k） for the suspect angle, 无 when the tau test names none, 未作 when it was not made.
+  switch (TauTestOutcome(report, findings)) {
+    case TauOutcome::Suspect:
+      line << suspect_[static_cast<std::size_t>(*report.diagnostics->test->suspect)];
+      break;
+    case TauOutcome::NoSuspect:
+      line << tauNone_;
+      break;
+    case TauOutcome::NotDone:
+      line << tauNotDone_;
+      break;
+  }
+  if (const std::optional<FigureJudgement> judgement = JudgeFigure(report, grade_)) {
+    line << gradeName_ << ui::FigureVerdictText(*judgement);
   } else {
     line << ""
          << "";
   }
-  line << ui::FigureCheckText(findings);
+  if (findings.empty()) {
+    line << "";
+  } else {
+    line << ui::FigureCheckText(findings);
+  }
   line << row.extra;
   line.End();
 }

@@ -2,7 +2,9 @@
 // digits the window shows for it without its padding and unit, then the input's extra columns.
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <array>
 #include <string>
 
 #include "figure_file.h"
@@ -11,19 +13,29 @@
 
 namespace velmora::app {
 
-// The rows are appended to `out` as CSV in UTF-8, each ending in CRLF.
+// Writes the rows as CSV in UTF-8, each ending in CRLF, appended to `out`. The words every row
+// repeats are looked up once, so a writer is made after the operator's language is installed.
+class ResultWriter {
+ public:
+  explicit ResultWriter(Grade grade);
 
-// The results' header row: line, name, status, place, the seventeen results, suspect, grade,
-// verdict and check, then the input's extra columns.
-void AppendResultHeader(std::string& out, const QStringList& extraColumns);
+  // The header row: line, name, status, place, the seventeen results, suspect, grade, verdict and
+  // check, then the input's extra columns.
+  void AppendHeader(std::string& out, const QStringList& extraColumns) const;
 
-// The results of a row that is no figure: status "error" and the column as its place.
-void AppendErrorResults(std::string& out, const fieldbook::FigureRow& row);
+  // The results of a row that is no figure: status "error" and the column as its place.
+  void AppendError(std::string& out, const fieldbook::FigureRow& row) const;
 
-// The results of a figure's run: status "ok" or the failure's kind in the window's words, the
-// failure's place, every quantity the run formed, the tau test's verdict, the grade's name and the
-// verdict against its limits (both empty for Grade::None), and the figure check's sentence.
-void AppendRunResults(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
-                      Grade grade);
+  // The results of a figure's run: status "ok" or the failure's kind in the window's words, the
+  // failure's place, every quantity the run formed, the tau test's verdict, the grade's name and
+  // the verdict against its limits (both empty for Grade::None), and the figure check's sentence.
+  void AppendRun(std::string& out, const fieldbook::FigureRow& row, const RunReport& report) const;
+
+ private:
+  Grade grade_;
+  std::string gradeName_;
+  std::string tauNotDone_, tauNone_;
+  std::array<std::string, kAngleCount + 1> suspect_;  // B（k） for angle k, 1..8
+};
 
 }  // namespace velmora::app

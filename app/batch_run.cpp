@@ -108,7 +108,8 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
                             static_cast<qint64>(pending.size());
     pending.clear();
   };
-  AppendResultHeader(pending, figures.extraColumns());
+  const ResultWriter writer(grade);
+  writer.AppendHeader(pending, figures.extraColumns());
   fieldbook::FigureRow row;
   while (!outputFailed && !otherFileFailed && figures.Next(row)) {
     if (row.error) {
@@ -117,7 +118,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
                        .arg(figuresPath)
                        .arg(row.line)
                        .arg(row.error->column, ui::RowFaultText(row.error->fault)));
-      AppendErrorResults(pending, row);
+      writer.AppendError(pending, row);
     } else {
       // The row's texts are not needed again: moved into the run, not copied.
       AdjustmentWork work{};
@@ -125,7 +126,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
       work.observed = std::move(row.observed);
       RunReport report = RunWhole(work);
       if (report.failure) allComputed = false;
-      AppendRunResults(pending, row, report, grade);
+      writer.AppendRun(pending, row, report);
       if (sheets) {
         ui::EndedRun record = ui::MakeEndedRun(std::move(report), row.name);
         record.grade = grade;

@@ -93,7 +93,11 @@ struct AdjustmentWork {
       conditionMatrix{};        // rows 1-4 conditions, 5 azimuth function, 6 side function
   Matrix<6, 6> normalMatrix{};  // working normal matrix, reduced in part by every solve
   Matrix<6, 6> normalCopy{};    // the normal matrix as formed; every solve starts from it
-  Vector<4> correlates{};       // k(1..4)
+  // Its 4 x 4 block as the first solve after forming it reduced it, once blockReduced: the same in
+  // every solve, so later ones reduce only their right-hand column.
+  Matrix<4, 4> reducedBlock{};
+  bool blockReduced = false;
+  Vector<4> correlates{};                  // k(1..4)
   Vector<kAngleCount> secondCorrection{};  // v(1..8), seconds
   double secondVv = 0;                     // sum of v(i) squared, seconds squared
 
@@ -107,6 +111,9 @@ struct AdjustmentWork {
   double alphaAP = 0, Sap = 0, XpFromA = 0, YpFromA = 0;
   double alphaBP = 0, Sbp = 0, XpFromB = 0, YpFromB = 0;
   double alphaCP = 0, Scp = 0, XpFromC = 0, YpFromC = 0;
+  // What P's error ellipse takes from the point from B: P less B (Sbp cos alphaBP, Sbp sin
+  // alphaBP) and the sines of b2 + b3 and of b4 that Sbp was computed with.
+  double dXfromB = 0, dYfromB = 0, sinB23 = 0, sinB4 = 0;
 
   // Accuracy.
   double mb = 0;                   // unit-weight error of an angle, seconds

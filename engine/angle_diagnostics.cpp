@@ -1,5 +1,6 @@
 #include "angle_diagnostics.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -19,7 +20,7 @@ constexpr int kConditions = 6;
 constexpr double kDependentPivot = 1e-12;
 
 // B: the triangles ABP and BCP, then the four second-group conditions.
-Matrix<kConditions, kAngleCount> ConditionRows(const AdjustmentWork& work) {
+Matrix<kConditions, kAngleCount> AllConditionRows(const AdjustmentWork& work) {
   Matrix<kConditions, kAngleCount> b{};
   for (int i = 1; i <= 4; ++i) {
     b[1][i] = 1;
@@ -38,34 +39,46 @@ struct Factoring {
   Vector<kAngleCount> r{};
 };
 
-// Adds row i; false when its pivot is not positive.
-bool AddRow(Factoring& f, int i) {
+using AngleRow = std::array<double, kAngleCount + 1>;
+using FactorRow = std::array<double, kConditions + 1>;
+
+// Row i of the factoring, from row i of B (bi) and rows 1..i-1 of B, L and Y in f: L's row li,
+// Y's row yi, and yi squared added to r; false when its pivot is not positive. li and yi may be
+// f's own rows i.
+bool FactorNextRow(const Factoring& f, int i, const AngleRow& bi, FactorRow& li, AngleRow& yi,
+                   Vector<kAngleCount>& r) {
   const auto& b = f.b;
-  auto& l = f.l;
+  const auto& l = f.l;
   // Row i of B B^T up to its diagonal; [ij] and [ji] are the same products in the same order.
   Vector<kConditions> m{};
   for (int j = 1; j <= i; ++j) {
+    const AngleRow& bj = j < i ? b[j] : bi;
     double s = 0;
-    for (int k = 1; k <= kAngleCount; ++k) s = s + b[i][k] * b[j][k];
+    for (int k = 1; k <= kAngleCount; ++k) s = s + bi[k] * bj[k];
     m[j] = s;
   }
   for (int j = 1; j < i; ++j) {
     double s = m[j];
-    for (int k = 1; k < j; ++k) s = s - l[i][k] * l[j][k];
-    l[i][j] = s / l[j][j];
+    for (int k = 1; k < j; ++k) s = s - li[k] * l[j][k];
+    li[j] = s / l[j][j];
   }
   double pivot = m[i];
-  for (int k = 1; k < i; ++k) pivot = pivot - l[i][k] * l[i][k];
+  for (int k = 1; k < i; ++k) pivot = pivot - li[k] * li[k];
   if (!(pivot > kDependentPivot * m[i])) return false;
-  l[i][i] = std::sqrt(pivot);
+  li[i] = std::sqrt(pivot);
   // The eight substitutions side by side, so that their divisions overlap.
   for (int k = 1; k <= kAngleCount; ++k) {
-    double s = b[i][k];
-    for (int j = 1; j < i; ++j) s = s - l[i][j] * f.y[j][k];
-    f.y[i][k] = s / l[i][i];
-    f.r[k] = f.r[k] + f.y[i][k] * f.y[i][k];
+    double s = bi[k];
+    for (int j = 1; j < i; ++j) s = s - li[j] * f.y[j][k];
+    yi[k] = s / li[i];
+    r[k] = r[k] + yi[k] * yi[k];
   }
   return true;
+}
+
+// Adds row i of f.b to f; false when its pivot is not positive.
+bool AddRow(Factoring& f, int i) {
+  return FactorNextRow(f, i, f.b[i], f.l[i], f.y[i], f.r);
 }
 
 // All but the pole condition are the same in every run (BuildConditionMatrix): their rows are
@@ -76,7 +89,7 @@ const std::optional<Factoring>& FixedRows() {
     AdjustmentWork standard{};
     BuildConditionMatrix(standard);
     Factoring f;
-    f.b = ConditionRows(standard);
+    f.b = AllConditionRows(standard);
     for (int i = 1; i <= kFixedRows; ++i) {
       if (!AddRow(f, i)) return std::nullopt;
     }
@@ -104,10 +117,17 @@ std::optional<Vector<kAngleCount>> RedundancyNumbers(const AdjustmentWork& work)
   // r(k) = b_k^T (B B^T)^-1 b_k = |L^-1 b_k|^2, b_k the column of angle k: one forward
   // substitution per angle, no inverse formed.
   const std::optional<Factoring>& fixed = FixedRows();
-  const bool same = fixed && FixedRowsApply(work, *fixed);
-  Factoring f = same ? *fixed : Factoring{};
-  f.b = ConditionRows(work);
-  for (int i = same ? kFixedRows + 1 : 1; i <= kConditions; ++i) {
+  if (fixed && FixedRowsApply(work, *fixed)) {
+    // Only the pole row is new: factored onto the fixed rows in place, none of them copied.
+    FactorRow l{};
+    AngleRow y{};
+    Vector<kAngleCount> r = fixed->r;
+    if (!FactorNextRow(*fixed, kConditions, work.conditionMatrix[4], l, y, r)) return std::nullopt;
+    return r;
+  }
+  Factoring f{};
+  f.b = AllConditionRows(work);
+  for (int i = 1; i <= kConditions; ++i) {
     if (!AddRow(f, i)) return std::nullopt;
   }
   return f.r;

@@ -27,15 +27,11 @@ std::optional<GradeLimits> LimitsOf(Grade grade) {
 Vector<4> ClosureFactors(const Vector<8>& poleCoefficients) {
   // The condition matrix the run builds: each closure's coefficients on the observed angles,
   // the first group's quarters of the triangle closures included.
-  AdjustmentWork rows{};
-  rows.poleCoef = poleCoefficients;
-  BuildConditionMatrix(rows);
+  const Matrix<4, kAngleCount> rows = ConditionRows(poleCoefficients);
   Vector<4> factors{};
   for (int row = 1; row <= 4; ++row) {
     double sum = 0;
-    for (int i = 1; i <= 8; ++i) {
-      sum = sum + rows.conditionMatrix[row][i] * rows.conditionMatrix[row][i];
-    }
+    for (int i = 1; i <= 8; ++i) sum = sum + rows[row][i] * rows[row][i];
     factors[row] = std::sqrt(sum);
   }
   return factors;

@@ -21,16 +21,20 @@ double Cosine(double degrees) {
 void ComputeNewPoint(AdjustmentWork& w) {
   const auto& b = w.B;
 
+  w.sinB4 = Sine(b[4]);
   w.alphaAP = w.alphaAC + b[3];
-  w.Sap = Divide(w.Sab * Sine(b[1]), Sine(b[4]));
+  w.Sap = Divide(w.Sab * Sine(b[1]), w.sinB4);
   w.XpFromA = w.Xa + w.Sap * Cosine(w.alphaAP);
   w.YpFromA = w.Ya + w.Sap * Sine(w.alphaAP);
 
   w.alphaBP = w.alphaBA - b[1];
   if (w.alphaBP < 0) w.alphaBP = w.alphaBP + FullTurn;
-  w.Sbp = Divide(w.Sab * Sine(b[2] + b[3]), Sine(b[4]));
-  w.XpFromB = w.Xb + w.Sbp * Cosine(w.alphaBP);
-  w.YpFromB = w.Yb + w.Sbp * Sine(w.alphaBP);
+  w.sinB23 = Sine(b[2] + b[3]);
+  w.Sbp = Divide(w.Sab * w.sinB23, w.sinB4);
+  w.dXfromB = w.Sbp * Cosine(w.alphaBP);
+  w.dYfromB = w.Sbp * Sine(w.alphaBP);
+  w.XpFromB = w.Xb + w.dXfromB;
+  w.YpFromB = w.Yb + w.dYfromB;
 
   w.alphaCP = (w.alphaAC - b[6]) + StraightAngle;
   if (w.alphaCP >= FullTurn) w.alphaCP = w.alphaCP - FullTurn;

@@ -32,16 +32,12 @@ double Product(const Row& f, const Row& g) {
 // The products [a_r f] with the four condition rows.
 Vector<4> ConditionProducts(const AdjustmentWork& work, const Row& f) {
   Vector<4> af{};
-  for (int r = 1; r <= 4; ++r) {
-    Row a{};
-    for (int k = 1; k <= kAngleCount; ++k) a[k] = work.conditionMatrix[r][k];
-    af[r] = Product(a, f);
-  }
+  for (int r = 1; r <= 4; ++r) af[r] = Product(work.conditionMatrix[r], f);
   return af;
 }
 
-// A weight function g with what its cofactors need: [ag], and q solving N q = -[ag] on a copy of
-// the normal matrix as formed.
+// A weight function g with what its cofactors need: [ag], and q solving N q = -[ag] for the normal
+// matrix as formed.
 struct Reduced {
   Row g;
   Vector<4> ag;
@@ -50,9 +46,7 @@ struct Reduced {
 
 Reduced Reduce(const AdjustmentWork& work, const Row& g) {
   Reduced reduced{g, ConditionProducts(work, g), {}};
-  Matrix<6, 6> N = work.normalCopy;
-  for (int r = 1; r <= 4; ++r) N[r][5] = reduced.ag[r];
-  reduced.q = SolveNormalEquations(N);
+  reduced.q = SolveFormedNormalEquations(work, reduced.ag);
   return reduced;
 }
 
@@ -67,12 +61,12 @@ PointEllipse EllipseOf(const AdjustmentWork& work) {
   const auto& B = work.B;
   const double toRadian = DegreeToRadian;
   const double mmPerSecond = MillimetresPerMetre * toRadian / SecondsPerDegree;
-  // P relative to B, metres.
-  const double dX = work.Sbp * std::cos(work.alphaBP * toRadian);
-  const double dY = work.Sbp * std::sin(work.alphaBP * toRadian);
+  // P relative to B, metres, as the point from B was computed.
+  const double dX = work.dXfromB;
+  const double dY = work.dYfromB;
   // d ln Sbp / d b per radian: cot(b2 + b3) on b2 and b3, -cot b4 on b4.
-  const double atA = Divide(std::cos((B[2] + B[3]) * toRadian), std::sin((B[2] + B[3]) * toRadian));
-  const double atP = -Divide(std::cos(B[4] * toRadian), std::sin(B[4] * toRadian));
+  const double atA = Divide(std::cos((B[2] + B[3]) * toRadian), work.sinB23);
+  const double atP = -Divide(std::cos(B[4] * toRadian), work.sinB4);
   Row fx{}, fy{};
   fx[1] = dY * mmPerSecond;
   fy[1] = -dX * mmPerSecond;

@@ -24,7 +24,8 @@ struct PointEllipse {
 // second) are two more weight functions: reduced by the first group (less their mean over each
 // triangle, as the condition rows are) and then by the four second-group conditions through the
 // normal matrix as formed, Q(f, g) = [fg] - [af]^T N^-1 [ag]. Scaled by mb^2 they give the
-// covariance of P. Reads a record after a complete run; nothing when a value is not finite.
+// covariance of P. Reads a record after a complete run, and takes P less B and the sines from the
+// point from B (ComputeNewPoint); nothing when a value is not finite.
 std::optional<PointEllipse> ComputePointEllipse(const AdjustmentWork& work);
 
 }  // namespace velmora

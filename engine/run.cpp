@@ -91,7 +91,7 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i) {
 }
 
 std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i, RunReport& report) {
-  report.angles.push_back({.observed = work.observed[i]});
+  report.angles.emplace_back().observed = work.observed[i];
   report.failure = EnterAngle(work, i);
   if (!report.failure) report.angles.back().poleCoefficient = work.poleCoef[i];
   return report.failure;

@@ -6,9 +6,10 @@ namespace velmora {
 
 namespace {
 constexpr int kFaultFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
-// Per thread, as the flags are.
-thread_local bool testsDeferred = false;
 }  // namespace
+
+// Per thread, as the flags are.
+thread_local constinit bool detail::floatingPointTestsDeferred = false;
 
 void Fail(FailureKind kind) {
   CheckFloatingPointFaults();
@@ -16,13 +17,11 @@ void Fail(FailureKind kind) {
 }
 
 // Clearing the flags costs several times more than testing them, and they are rarely set.
-void ClearFloatingPointFaults() {
-  if (testsDeferred) return;
+void detail::ClearFloatingPointFlags() {
   if (std::fetestexcept(kFaultFlags) != 0) std::feclearexcept(kFaultFlags);
 }
 
-void CheckFloatingPointFaults() {
-  if (testsDeferred) return;
+void detail::TestFloatingPointFlags() {
   const int raised = std::fetestexcept(kFaultFlags);
   if (raised == 0) return;
   if (raised & FE_OVERFLOW) throw EvaluationFault{FailureKind::Overflow};
@@ -35,12 +34,12 @@ bool FloatingPointFaultRaised() {
 }
 
 void DeferFloatingPointTests(bool deferred) {
-  testsDeferred = deferred;
+  detail::floatingPointTestsDeferred = deferred;
 }
 
-void CheckFinite(double x) {
+void FailNotFinite(double x) {
   if (std::isnan(x)) throw EvaluationFault{FailureKind::InvalidArgument};
-  if (std::isinf(x)) throw EvaluationFault{FailureKind::Overflow};
+  throw EvaluationFault{FailureKind::Overflow};
 }
 
 }  // namespace velmora

@@ -87,18 +87,37 @@ inline double NaturalLog(double x) {
   return std::log(x);
 }
 
+namespace detail {
+// Whether this thread defers its flag tests (DeferFloatingPointTests): asked inline, since a run
+// in one pass meets some fifty tests that do nothing.
+extern thread_local constinit bool floatingPointTestsDeferred;
+void ClearFloatingPointFlags();
+void TestFloatingPointFlags();
+}  // namespace detail
+
 // Forgets overflow, division-by-zero and invalid-operation flags raised before this call.
-void ClearFloatingPointFaults();
+inline void ClearFloatingPointFaults() {
+  if (!detail::floatingPointTestsDeferred) detail::ClearFloatingPointFlags();
+}
 // Throws the fault that a flag raised since the last clear stands for; overflow first, since an
 // infinity produced by an overflow is what later turns into an invalid operation.
-void CheckFloatingPointFaults();
+inline void CheckFloatingPointFaults() {
+  if (!detail::floatingPointTestsDeferred) detail::TestFloatingPointFlags();
+}
 // True when a flag has been raised since the last clear; tests whether deferred or not.
 bool FloatingPointFaultRaised();
 
 // While deferred on a thread, ClearFloatingPointFaults and CheckFloatingPointFaults do nothing
 // there: a run made in one pass (RunWhole) clears the flags before it and tests them after it.
 void DeferFloatingPointTests(bool deferred);
+// Throws the fault of a value that is not finite: an infinity is an overflow, a NaN an invalid
+// argument; kept out of line, as Fail is.
+[[noreturn]] void FailNotFinite(double x);
+
 // Throws unless x is finite (an infinity is an overflow, a NaN an invalid argument).
-void CheckFinite(double x);
+inline void CheckFinite(double x) {
+  if (!std::isfinite(x)) [[unlikely]]
+    FailNotFinite(x);
+}
 
 }  // namespace velmora

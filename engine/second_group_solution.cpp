@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-void BuildConditionMatrix(AdjustmentWork& work) {
-  auto& a = work.conditionMatrix;
+Matrix<4, kAngleCount> ConditionRows(const Vector<kAngleCount>& d) {
+  Matrix<4, kAngleCount> a{};
   // Column 0 is unused. Fixed angle at A (b2), less its mean 1/4 over triangle ABP.
   a[1] = {0, -0.25, 0.75, -0.25, -0.25, 0, 0, 0, 0};
   // Fixed angle at B (b1 + b8), less 1/4 over each triangle.
@@ -14,11 +14,16 @@ void BuildConditionMatrix(AdjustmentWork& work) {
   // Triangle ABC (b1 + b2 + b7 + b8), less 1/2 over each triangle.
   a[3] = {0, 0.5, 0.5, -0.5, -0.5, -0.5, -0.5, 0.5, 0.5};
   // Pole condition: +d on odd and -d on even angles, less the mean over each triangle.
-  const auto& d = work.poleCoef;
   const double m1 = (((d[1] - d[2]) + d[3]) - d[4]) / 4;
   const double m2 = (((d[5] - d[6]) + d[7]) - d[8]) / 4;
   a[4] = {0,         d[1] - m1,  -d[2] - m1, d[3] - m1, -d[4] - m1,
           d[5] - m2, -d[6] - m2, d[7] - m2,  -d[8] - m2};
+  return a;
+}
+
+void BuildConditionMatrix(AdjustmentWork& work) {
+  const Matrix<4, kAngleCount> rows = ConditionRows(work.poleCoef);
+  for (int r = 1; r <= 4; ++r) work.conditionMatrix[r] = rows[r];
 }
 
 void FormNormalMatrix(AdjustmentWork& work) {
@@ -34,7 +39,46 @@ void FormNormalMatrix(AdjustmentWork& work) {
       work.normalCopy[j][i] = s;
     }
   }
+  work.blockReduced = false;
 }
+
+namespace {
+
+// Back substitution on the reduced rows 1..4 and their reduced right-hand column. Unrolled, so that
+// q stays in registers: each step waits on the division before it.
+Vector<4> BackSubstitute(const Matrix<6, 6>& N) {
+  Vector<4> q{};
+#pragma GCC unroll 4
+  for (int i = 4; i >= 1; --i) {
+    double s = N[i][5];
+    for (int j = i + 1; j <= 4; ++j) s = s + q[j] * N[i][j];
+    q[i] = Divide(-s, N[i][i]);
+  }
+  return q;
+}
+
+// Copies the 4 x 4 block of one matrix into another.
+template <typename From, typename To>
+void CopyBlock(const From& from, To& to) {
+  for (int i = 1; i <= 4; ++i) {
+    for (int j = 1; j <= 4; ++j) to[i][j] = from[i][j];
+  }
+}
+
+// N(1..4, 5) = r and the block as formed, or as reduced once it has been: the solve in full, or
+// of the right-hand column only. The first solve after forming takes the full way, so a fault of
+// the block shows where it always did.
+Vector<4> SolveLoaded(const AdjustmentWork& work, const Vector<4>& r, Matrix<6, 6>& N) {
+  for (int i = 1; i <= 4; ++i) N[i][5] = r[i];
+  if (work.blockReduced) {
+    CopyBlock(work.reducedBlock, N);
+    return SolveReducedNormalEquations(N);
+  }
+  CopyBlock(work.normalCopy, N);
+  return SolveNormalEquations(N);
+}
+
+}  // namespace
 
 Vector<4> SolveNormalEquations(Matrix<6, 6>& N) {
   for (int i = 2; i <= 4; ++i) {
@@ -44,26 +88,31 @@ Vector<4> SolveNormalEquations(Matrix<6, 6>& N) {
       N[i][j] = s;
     }
   }
-  Vector<4> q{};
-  for (int i = 4; i >= 1; --i) {
+  return BackSubstitute(N);
+}
+
+Vector<4> SolveReducedNormalEquations(Matrix<6, 6>& N) {
+#pragma GCC unroll 3
+  for (int i = 2; i <= 4; ++i) {
     double s = N[i][5];
-    for (int j = i + 1; j <= 4; ++j) s = s + q[j] * N[i][j];
-    q[i] = Divide(-s, N[i][i]);
+    for (int k = 1; k <= i - 1; ++k) s = s - Divide(N[k][i] * N[k][5], N[k][k]);
+    N[i][5] = s;
+  }
+  return BackSubstitute(N);
+}
+
+Vector<4> SolveFormedNormalEquations(AdjustmentWork& work, const Vector<4>& r) {
+  const Vector<4> q = SolveLoaded(work, r, work.normalMatrix);
+  if (!work.blockReduced) {
+    CopyBlock(work.normalMatrix, work.reducedBlock);
+    work.blockReduced = true;
   }
   return q;
 }
 
-Vector<4> SolveFormedNormalEquations(AdjustmentWork& work, const Vector<4>& r) {
-  auto& N = work.normalMatrix;
-  const auto& M = work.normalCopy;
-  for (int i = 1; i <= 4; ++i) {
-    N[i][5] = r[i];
-    for (int j = 1; j <= 4; ++j) {
-      N[i][j] = M[i][j];
-      N[j][i] = M[j][i];
-    }
-  }
-  return SolveNormalEquations(N);
+Vector<4> SolveFormedNormalEquations(const AdjustmentWork& work, const Vector<4>& r) {
+  Matrix<6, 6> N = work.normalCopy;
+  return SolveLoaded(work, r, N);
 }
 
 void SolveCorrelates(AdjustmentWork& work) {

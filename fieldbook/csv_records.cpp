@@ -101,6 +101,8 @@ void CsvSplitter::EndField() {
 void CsvSplitter::EndRecord() {
   ready_.push_back(std::move(current_));
   current_ = CsvRecord{};
+  // Rows of a file mostly have as many fields as the one before: room for them at once.
+  current_.fields.reserve(ready_.back().fields.size());
   recordBytes_ = 0;
   started_ = false;
 }

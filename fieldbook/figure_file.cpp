@@ -152,21 +152,32 @@ std::optional<QString> FigureFile::Decode(const std::string& bytes) {
   return text;
 }
 
-std::optional<std::string> FigureFile::ReadValue(const std::string& bytes) {
+bool FigureFile::ReadValue(std::string& bytes, std::string& text) {
   if (IsAscii(bytes)) {
     // ReadAnswer changes no ASCII character: the bytes are the text as read.
     const bool blank = bytes.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-    return blank ? std::string() : bytes;
+    if (blank) {
+      text.clear();
+    } else {
+      text = std::move(bytes);
+    }
+    return true;
   }
   const std::optional<QString> cell = Decode(bytes);
-  if (!cell) return std::nullopt;
+  if (!cell) return false;
   const QString value = ui::ReadAnswer(*cell);
-  return value.trimmed().isEmpty() ? std::string() : value.toStdString();
+  text = value.trimmed().isEmpty() ? std::string() : value.toStdString();
+  return true;
 }
 
-void FigureFile::Fill(const CsvRecord& record, FigureRow& row) {
-  row = FigureRow{};
+void FigureFile::Fill(CsvRecord& record, FigureRow& row) {
+  // As a new row, but with the texts emptied in place rather than made anew.
   row.line = record.line;
+  row.name.clear();
+  for (std::string KnownPoints::*const text : kCoordinateTexts) (row.known.*text).clear();
+  for (std::string& text : row.observed) text.clear();
+  row.extra.clear();
+  row.error.reset();
   const auto columnName = [this](std::size_t index) {
     const bool named = index < static_cast<std::size_t>(headerNames_.size()) &&
                        !headerNames_[static_cast<qsizetype>(index)].isEmpty();
@@ -205,16 +216,15 @@ void FigureFile::Fill(const CsvRecord& record, FigureRow& row) {
       const std::optional<QString> cell = Decode(record.fields[static_cast<std::size_t>(index)]);
       if (!cell) failAt(RowFault::Unreadable, name);
       row.name = cell.value_or(QString());  // the point name is taken as typed
-    } else if (std::optional<std::string> value =
-                   ReadValue(record.fields[static_cast<std::size_t>(index)]);
-               !value) {
-      failAt(RowFault::Unreadable, name);
-    } else if (value->empty()) {
-      failAt(RowFault::EmptyCell, name);
-    } else if (k < kFirstAngleColumn) {
-      row.known.*kCoordinateTexts[k - kFirstCoordinateColumn] = std::move(*value);
     } else {
-      row.observed[static_cast<std::size_t>(k - kFirstAngleColumn + 1)] = std::move(*value);
+      std::string& text = k < kFirstAngleColumn
+                              ? row.known.*kCoordinateTexts[k - kFirstCoordinateColumn]
+                              : row.observed[static_cast<std::size_t>(k - kFirstAngleColumn + 1)];
+      if (!ReadValue(record.fields[static_cast<std::size_t>(index)], text)) {
+        failAt(RowFault::Unreadable, name);
+      } else if (text.empty()) {
+        failAt(RowFault::EmptyCell, name);
+      }
     }
   }
 }

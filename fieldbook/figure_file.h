@@ -65,10 +65,11 @@ class FigureFile {
   bool NextRecord(CsvRecord& record);
   const char* EncodingName() const;
   std::optional<QString> Decode(const std::string& bytes);
-  // A value cell as the run reads it (ReadAnswer) in UTF-8, empty when it holds only blanks, or
-  // nothing when it is no text in the file's encoding.
-  std::optional<std::string> ReadValue(const std::string& bytes);
-  void Fill(const CsvRecord& record, FigureRow& row);
+  // A value cell as the run reads it (ReadAnswer) in UTF-8, into text: empty when it holds only
+  // blanks; false, text untouched, when it is no text in the file's encoding. May take the bytes.
+  bool ReadValue(std::string& bytes, std::string& text);
+  // The row of the record, whose cells it may take.
+  void Fill(CsvRecord& record, FigureRow& row);
 
   QFile file_;
   CsvSplitter splitter_;

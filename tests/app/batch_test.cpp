@@ -128,6 +128,17 @@ TEST_F(BatchTest, TheWorkedExampleGivesTheDigitsTheWindowShows) {
   EXPECT_EQ(batch.records[1].fields.back(), "kept, as written");
 }
 
+TEST_F(BatchTest, NamesAndRemarksComeBackInUtf8AsWritten) {
+  // ASCII, the Latin-1 range and Chinese: each character written once, in UTF-8.
+  const std::string name = "Fu\u00DFpunkt \u00B07";
+  const std::string remarks = "\u5317\u4FA7 caf\u00E9";
+  const Batch batch = Run(Header() + ExampleRow(name) + "," + remarks + "\n");
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  ASSERT_EQ(batch.records.size(), 2u);
+  EXPECT_EQ(batch.Cell(1, "name"), name);
+  EXPECT_EQ(batch.records[1].fields.back(), remarks);
+}
+
 TEST_F(BatchTest, AFailingFigureAndARowThatIsNoFigureAreToldAndTheOthersComputed) {
   const Batch batch = Run(Header() + ExampleRow("bad", "47.36x3") + ",r1\n" +
                           "empty,5000,3000,6200,4000,5100,5200,42.1745,47.3529,47.3613,42.3039,,"

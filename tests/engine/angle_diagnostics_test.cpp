@@ -222,6 +222,19 @@ TEST(AngleDiagnostics, WorkedExampleNamesNone) {
   EXPECT_FALSE(diag.test->suspect.has_value());
 }
 
+// r(k) depends on the space the condition rows span, not on their scale: rows other than the run's
+// own take the factoring of all six rows, and give the same numbers.
+TEST(AngleDiagnostics, RedundancyNumbersOfRowsScaledAreTheSame) {
+  AdjustmentWork work = worked_example::Work();
+  ASSERT_FALSE(RunWhole(work).failure);
+  const std::optional<Vector<8>> own = RedundancyNumbers(work);
+  ASSERT_TRUE(own.has_value());
+  for (double& a : work.conditionMatrix[1]) a = 2 * a;
+  const std::optional<Vector<8>> scaled = RedundancyNumbers(work);
+  ASSERT_TRUE(scaled.has_value());
+  for (int i = 1; i <= 8; ++i) EXPECT_NEAR((*scaled)[i], (*own)[i], 1e-12) << i;
+}
+
 // The first-group share of each correction: a quarter of its triangle's closure, 6" and 3".
 TEST(AngleDiagnostics, TotalCorrectionsTakeEachTriangleItsQuarter) {
   AdjustmentWork work = worked_example::Work();

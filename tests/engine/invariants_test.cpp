@@ -203,6 +203,24 @@ TEST(WeightReciprocals, EverySolveStartsFromTheNormalMatrixAsFormed) {
   }
 }
 
+TEST(WeightReciprocals, ARecordFormedAgainSolvesItsNewMatrix) {
+  // Later solves reuse the block the first one reduced; a record formed again on other angles must
+  // not reuse the block of its earlier run. Taken stage by stage: a whole run that went wrong would
+  // be made again from a new record.
+  AdjustmentWork reused = Adjusted(kFigures[0], Route::ThroughA);
+  const AdjustmentWork other = Prepared(kFigures[1]);
+  reused.known = other.known;
+  reused.observed = other.observed;
+  FormWithRoute(reused, Route::ThroughA);
+  ShownValues out;
+  ComputeWeightReciprocals(reused, out);
+  SolveCorrelates(reused);
+  const AdjustmentWork clean = Adjusted(kFigures[1], Route::ThroughA);
+  EXPECT_EQ(reused.invPb, clean.invPb);
+  EXPECT_EQ(reused.invPs, clean.invPs);
+  EXPECT_EQ(reused.correlates, clean.correlates);
+}
+
 TEST(WeightReciprocals, DependOnTheAnglesAlone) {
   Figure moved = kFigures[1];
   moved.A = {1000.5, 999.2};
