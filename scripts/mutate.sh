@@ -2,16 +2,17 @@
 # Mutation check: each mutant of scripts/mutants.txt changes one line of the program, the way a
 # real fault would, and the tests must fail on it.
 #
-# The tree is copied to a scratch directory (build/mutate/src) and built once, with the release
-# preset's flags at -O1 without debug information (the same code, compiled faster), with Ninja,
-# and with the engine and the window as shared libraries. Most mutants are compiled into that one
+# The tree is copied to a scratch directory (build/mutate/src) and built once, file by file, with
+# the release preset's flags at -O1 without debug information (the same code, compiled faster),
+# with Ninja, and with the engine and the window as shared libraries. Most mutants are compiled into that one
 # build behind a run-time switch (scripts/mutant.pl schema): the function holding a mutant runs
 # as the mutant has it only when VELMORA_MUTANT holds its number, so such a mutant costs only its
 # tests. The few that no switch can hold (a table or constant outside any function, a constexpr
 # function) are compiled one at a time beside their original and linked into a private copy of
 # their library, which the tests load through LD_LIBRARY_PATH; those of a header are applied to the
-# scratch tree itself and built, one at a time, after the rest. Workers (JOBS, 2 by default) take
-# the mutants in turn; each runs the test programs of the mutant's file (tests_for below).
+# scratch tree itself and built, one at a time, after the rest. Workers (MUTANT_WORKERS, by default
+# twice JOBS, which is 2 by default) take the mutants in turn; each runs the test programs of the
+# mutant's file (tests_for below).
 #
 #   scripts/mutate.sh            every mutant
 #   scripts/mutate.sh WORD       only the mutants whose file or reason contains WORD
@@ -31,11 +32,14 @@ build=$src/build/mutate
 log=$scratch/log
 filter=${1:-}
 jobs=${JOBS:-2}
+# A window test spends much of its time waiting on its own timers, so twice as many workers as
+# build jobs keep the cores busy.
+workers=${MUTANT_WORKERS:-$((2 * jobs))}
 start=$SECONDS
 unset VELMORA_MUTANT
 
 mkdir -p "$src" "$log"
-rm -f "$log"/mutant-*.log "$scratch"/results-* "$scratch"/queue* "$scratch"/plan-*
+rm -f "$log"/mutant-*.log "$log"/baseline-* "$scratch"/results-* "$scratch"/queue* "$scratch"/plan-*
 rm -rf "$scratch/killer" "$scratch/schema"
 mkdir -p "$scratch/killer" "$scratch/schema"
 
@@ -250,7 +254,7 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 # RUNPATH rather than RPATH, so that LD_LIBRARY_PATH comes first.
 (cd "$src" && cmake --preset release -B "$build" -G Ninja -DVELMORA_SHARED_LIBS=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+  -DVELMORA_UNITY_UI=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
   -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_EXE_LINKER_FLAGS=-Wl,--enable-new-dtags \
   -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--enable-new-dtags \
   "${launcher[@]}" >"$log/configure.log" 2>&1) || {
@@ -275,16 +279,35 @@ cmake --build "$build" -j "$jobs" --target "${all_tests[@]}" >"$log/baseline-bui
 # times what it took here, and ten seconds more for a busy machine, and is then stopped, which
 # fails it; killed when it does not stop (a Qt test's own handler of the signal can hang), and
 # without Qt's stack dump through gdb.
+# The programs run side by side, as the workers will run them.
 declare -A limit
-: >"$log/baseline-tests.log"
+baseline_one() {
+  local t=$1 took=$SECONDS
+  : >"$log/baseline-$t.log"
+  if run_one "$log/baseline-$t.log" "$t"; then
+    echo $((SECONDS - took)) >"$log/baseline-$t.seconds"
+  else
+    echo failed >"$log/baseline-$t.seconds"
+  fi
+}
+running=0
 for t in "${all_tests[@]}"; do
-  took=$SECONDS
-  run_one "$log/baseline-tests.log" "$t" || {
-    tail -40 "$log/baseline-tests.log"
+  baseline_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$workers" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+for t in "${all_tests[@]}"; do
+  read -r took <"$log/baseline-$t.seconds"
+  if [ "$took" = failed ]; then
+    tail -40 "$log/baseline-$t.log"
     echo "mutate: $t fails without any mutant"
     exit 1
-  }
-  limit[$t]=$((4 * (SECONDS - took) + 10))
+  fi
+  limit[$t]=$((4 * took + 10))
 done
 
 # The object a source file compiles to and the shared library it goes into, both as the build
@@ -474,8 +497,8 @@ for n in "${selected[@]}"; do
   esac
 done
 echo "mutate: ${#selected[@]} mutants, $switched behind switches, ${#tree[@]} built in the tree," \
-  "$jobs at a time ($(elapsed))"
-for ((k = 0; k < jobs; ++k)); do worker "$k" & done
+  "$workers at a time ($(elapsed))"
+for ((k = 0; k < workers; ++k)); do worker "$k" & done
 wait
 for n in "${tree[@]}"; do in_tree "$n"; done
 

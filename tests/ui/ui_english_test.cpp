@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "application_shell.h"
 #include "example_fields.h"

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "control_table.h"
 #include "example_fields.h"

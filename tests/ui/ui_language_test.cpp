@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "dialog_guard.h"
 #include "form1.h"

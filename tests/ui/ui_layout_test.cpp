@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
-#include <QtTest>
+#include <QTest>
 
 #include "application_shell.h"
 #include "caption_label.h"

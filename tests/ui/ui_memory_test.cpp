@@ -3,7 +3,7 @@
 #include <malloc.h>
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "application_shell.h"
 #include "fonts.h"

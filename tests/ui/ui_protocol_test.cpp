@@ -1,7 +1,7 @@
 // The prompt protocol through the window: every prompt text, the echo in the fields at every
 // prompt, corrections, the confirmation test and the point name.
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "application_shell.h"
 #include "example_fields.h"

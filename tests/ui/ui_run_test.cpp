@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <algorithm>
 
 #include "application_shell.h"

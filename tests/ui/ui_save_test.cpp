@@ -13,9 +13,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
-#include <QtTest>
 #include <cerrno>
 #include <csignal>
 #include <cstring>

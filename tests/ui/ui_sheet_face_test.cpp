@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
-#include <QtTest>
+#include <QTest>
 
 #include "fonts.h"
 #include "sheet_face.h"

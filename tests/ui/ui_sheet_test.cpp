@@ -16,9 +16,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
-#include <QtTest>
 
 #include "application_shell.h"
 #include "computation_sheet.h"

@@ -3,7 +3,7 @@
 // that places it, case by case.
 #include <QMenuBar>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "application_shell.h"
 #include "box_placement.h"
