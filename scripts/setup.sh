@@ -33,7 +33,8 @@ test_packages=(
   libclang-rt-14-dev  # libFuzzer and clang's sanitizer run-times for clang 14 (fuzz preset)
   locales
   ninja-build  # the mutation check's scratch build, which it asks for its compile and link commands
-  xvfb xauth openbox xdotool xclip x11-utils  # the real program on an X server (tests/desktop)
+  xvfb xauth openbox xdotool x11-utils  # the real program on an X server (tests/desktop)
+  python3-xlib  # the fields copied out one by one in a single process (tests/desktop/field_walk.py)
   x11-apps  # xwd: a screen grab of the window, for the grey of unwritten fields
   sway wtype grim  # the real program under a Wayland compositor, its keys and its screen grabs
   dbus-daemon at-spi2-core python3-pyatspi  # the windows read through the accessibility bus

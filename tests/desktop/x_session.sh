@@ -10,7 +10,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in Xvfb xdotool xclip xprop; do
+for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "missing: $tool"; exit 1; }
 done
 
@@ -162,39 +162,25 @@ expected=(" 5000" " 3000" " 6200" " 4000" " 5100" " 5200" "  42.1745" "  47.3529
   "  5.3 秒" "  0.5 秒" "-0.92 单位" " 2.78 秒" "   0.2387" "   1.1105" "  21.69 毫米" "  3899.98"
   "  4099.989" "" "" "   P17" "  3899.98" "  4099.989" "  3899.98" "  4099.989" " 1/148000")
 
-# read_field MARKER: the text of the focused field, copied whole with Ctrl+A Ctrl+C. Nothing is
-# typed into it (the results take no typing); the clipboard holds the marker first instead, which
-# tells this copy from the one before. An empty field copies nothing and reads as unreadable.
-read_field() {
-  local marker="|$1" text
-  printf '%s' "$marker" | xclip -i -selection clipboard
-  for _ in $(seq 100); do
-    [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$marker" ] && break
-    sleep 0.01
-  done
-  xdotool key --clearmodifiers ctrl+a ctrl+c
-  for _ in $(seq 100); do
-    text=$(xclip -o -selection clipboard 2>/dev/null || true)
-    if [ "$text" != "$marker" ]; then
-      printf '%s' "$text"
-      return
-    fi
-    sleep 0.01
-  done
-  printf '<unreadable>'
-}
-
 # check_fields FROM: walks the tab order from the focused field, which is all_fields[FROM], once
-# round, and sets `bad` to every field that differs from the worked example.
+# round, copying each field whole with Ctrl+A Ctrl+C (field_walk.py: nothing is typed into a
+# field, and an empty one, which copies nothing, reads as unreadable), and sets `bad` to every
+# field that differs from the worked example.
 check_fields() {
-  local from=$1 n=${#all_fields[@]} k i seen
+  local from=$1 n=${#all_fields[@]} k i stops=() order=() seen=()
   bad=()
   for ((k = 0; k < n; k++)); do
     i=$(((from + k) % n))
-    if [[ "${all_fields[$i]}" != Command* ]]; then
-      seen=$(read_field "$k")
-      [ "$seen" = "${expected[$i]}" ] || bad+=("${all_fields[$i]}='$seen' (want '${expected[$i]}')")
+    if [[ "${all_fields[$i]}" == Command* ]]; then
+      stops+=(pass)
+    else
+      stops+=(read) order+=("$i")
     fi
-    xdotool key Tab
+  done
+  mapfile -t seen < <(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/field_walk.py" "${stops[@]}")
+  for k in "${!order[@]}"; do
+    i=${order[$k]}
+    [ "${seen[$k]-<missing>}" = "${expected[$i]}" ] ||
+      bad+=("${all_fields[$i]}='${seen[$k]-<missing>}' (want '${expected[$i]}')")
   done
 }
