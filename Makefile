@@ -76,8 +76,8 @@ package: setup-test
 	bash scripts/check-package.sh build/package/velmora_*.deb
 
 # The mutation check: each one-line fault of scripts/mutants.txt, most of them behind run-time
-# switches in one scratch build of the tree (build/mutate), JOBS mutants at a time, must make the
-# tests of its file fail; a mutant whose code has gone is reported as stale.
+# switches in one scratch build of the tree (build/mutate), twice JOBS mutants at a time, must make
+# the tests of its file fail; a mutant whose code has gone is reported as stale.
 mutate: setup-test
 	JOBS=$(JOBS) bash scripts/mutate.sh
 
