@@ -375,6 +375,15 @@ record() {
     $((SECONDS - began)) "$(elapsed)"
 }
 
+# A window test stopped part-way may leave mounted the small disk it fills (ui_save_test mounts a
+# tmpfs where the machine lets it): whatever is mounted under the directory goes before its files.
+unmount_under() {
+  local at
+  while read -r at; do
+    umount "$at" 2>/dev/null || umount -l "$at" 2>/dev/null || true
+  done < <(awk -v under="$1/" 'index($2, under) == 1 { print $2 }' /proc/self/mounts | sort -r)
+}
+
 # One worker: takes the next mutant of the queue. A switched one runs its tests with its number in
 # VELMORA_MUTANT; any other is compiled beside its original in the scratch copy with the build's
 # own command, its library linked into the worker's directory, and the tests run against that.
@@ -382,6 +391,7 @@ worker() {
   local k=$1 n
   local own=$scratch/w$k
   local results=$scratch/results-w$k
+  unmount_under "$own"
   rm -rf "$own"
   mkdir -p "$own/lib" "$own/config" "$own/tmp"
   export LD_LIBRARY_PATH=$own/lib TMPDIR=$own/tmp XDG_CONFIG_HOME=$own/config
@@ -432,6 +442,7 @@ worker() {
     fi
     record "$n" "$(verdict_of "$file" "$mutant_log")" "" "$results"
   done
+  unmount_under "$own"
 }
 
 # The queue: the numbers of the mutants still to run, one a line; a worker takes the first.
