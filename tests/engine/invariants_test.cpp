@@ -2,6 +2,7 @@
 // figures of different size and shape with a few seconds of observation error.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -219,6 +220,22 @@ TEST(WeightReciprocals, ARecordFormedAgainSolvesItsNewMatrix) {
   EXPECT_EQ(reused.invPb, clean.invPb);
   EXPECT_EQ(reused.invPs, clean.invPs);
   EXPECT_EQ(reused.correlates, clean.correlates);
+}
+
+TEST(SecondGroup, TwoSolvesSideBySideAreTheSolvesAlone) {
+  // The ellipse solves two columns at once: on the block as formed, and as reduced once the run
+  // has solved.
+  for (const Figure& f : kFigures) {
+    SCOPED_TRACE(f.name);
+    const Vector<4> r = {0, 1.5, -2.25, 0.75, 3.0};
+    const Vector<4> s = {0, -0.5, 4.0, 1.25, -2.0};
+    for (const AdjustmentWork& work : {Formed(f, Route::ThroughA), Adjusted(f, Route::ThroughA)}) {
+      const std::array<Vector<4>, 2> both = SolveFormedNormalEquations(work, r, s);
+      EXPECT_EQ(both[0], SolveFormedNormalEquations(work, r));
+      EXPECT_EQ(both[1], SolveFormedNormalEquations(work, s));
+      EXPECT_NE(both[0], both[1]);
+    }
+  }
 }
 
 TEST(WeightReciprocals, DependOnTheAnglesAlone) {
