@@ -238,6 +238,21 @@ TEST(SecondGroup, TwoSolvesSideBySideAreTheSolvesAlone) {
   }
 }
 
+TEST(SecondGroup, TheReducedSolveLeavesTheMatrixAsTheFullOneDoes) {
+  for (const Figure& f : kFigures) {
+    SCOPED_TRACE(f.name);
+    const AdjustmentWork work = Adjusted(f, Route::ThroughA);
+    Matrix<6, 6> full = work.normalCopy;
+    Matrix<6, 6> reduced = work.normalCopy;
+    for (int i = 1; i <= 4; ++i) {
+      full[i][5] = reduced[i][5] = work.secondClosure[i];
+      for (int j = 1; j <= 4; ++j) reduced[i][j] = work.reducedBlock[i][j];
+    }
+    EXPECT_EQ(SolveReducedNormalEquations(reduced), SolveNormalEquations(full));
+    EXPECT_EQ(reduced, full);
+  }
+}
+
 TEST(WeightReciprocals, DependOnTheAnglesAlone) {
   Figure moved = kFigures[1];
   moved.A = {1000.5, 999.2};
