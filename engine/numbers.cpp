@@ -240,6 +240,16 @@ double RoundToEvenWhole(double x) {
 // Below this many units of the last decimal a rounded value is written from its integer units.
 constexpr double kUnitsWrittenExactly = 1e15;
 
+// The largest double over 10^d, for each d: a magnitude above it has no decimals to round, and its
+// product with 10^d could overflow. Divided once here rather than at every rounding.
+constexpr auto kLargestOverPower = [] {
+  std::array<double, kPowersOfTen.size()> largest{};
+  for (std::size_t d = 0; d < largest.size(); ++d) {
+    largest[d] = std::numeric_limits<double>::max() / kPowersOfTen[d];
+  }
+  return largest;
+}();
+
 // Writes `magnitude` units of 1/divisor (a power of ten): the whole part, then the point and the
 // fraction's digits without trailing zeros, if it has any.
 [[gnu::always_inline]] inline char* WriteUnits(char* p, std::uint64_t magnitude,
@@ -260,13 +270,15 @@ constexpr double kUnitsWrittenExactly = 1e15;
 double RoundHalfEven(double x, int decimals) {
   const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
   // A magnitude whose product would overflow has no decimals left to round.
-  if (std::fabs(x) > std::numeric_limits<double>::max() / scale) return x;
+  if (std::fabs(x) > kLargestOverPower[static_cast<std::size_t>(decimals)]) return x;
   return RoundToEvenWhole(x * scale) / scale;
 }
 
 std::size_t WriteRoundedNumberText(double x, int decimals, char* out) {
   const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
-  if (std::fabs(x) > std::numeric_limits<double>::max() / scale) return WriteNumberText(x, out);
+  if (std::fabs(x) > kLargestOverPower[static_cast<std::size_t>(decimals)]) {
+    return WriteNumberText(x, out);
+  }
   const double units = RoundToEvenWhole(x * scale);
   if (!(std::fabs(units) < kUnitsWrittenExactly)) return WriteNumberText(units / scale, out);
   // The rounded value is the double nearest to units / 10^decimals, a decimal of at most fifteen
