@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "figure_choice.h"
 #include "figure_file.h"
 #include "grade_words.h"
+#include "row_blocks.h"
 #include "run.h"
 #include "sheet_file.h"
 
@@ -23,6 +25,11 @@ namespace velmora::app {
 namespace {
 
 constexpr std::size_t kFlushAt = 64 * 1024;
+// Rows in a block, blocks read and not yet written, and blocks waiting for the second thread:
+// enough to keep both threads busy, few enough that memory stays flat.
+constexpr std::size_t kBlockRows = 128;
+constexpr std::size_t kBlocksHeld = 8;
+constexpr std::size_t kBlocksWaiting = 3;
 
 void Tell(std::FILE* errors, const QString& message) {
   std::fprintf(errors, "velmora: %s\n", message.toLocal8Bit().constData());
@@ -52,6 +59,34 @@ class SheetFolder {
  private:
   QDir dir_;
 };
+
+// The results of each row of the block as text, and with keepReports each run's report for its
+// sheet.
+void ComputeBlock(const ResultWriter& writer, RowBlock& block, bool keepReports) {
+  block.text.clear();
+  block.ends.resize(block.count);
+  block.failed.resize(block.count);
+  block.reports.resize(keepReports ? block.count : 0);
+  for (std::size_t i = 0; i < block.count; ++i) {
+    fieldbook::FigureRow& row = block.rows[i];
+    if (keepReports) block.reports[i].reset();
+    if (row.error) {
+      block.failed[i] = true;
+      writer.AppendError(block.text, row);
+    } else {
+      // The row's texts are not needed again: moved into the run, not copied.
+      AdjustmentWork work{};
+      work.known = std::move(row.known);
+      work.observed = std::move(row.observed);
+      // The results never show the ellipse; only a sheet does.
+      RunReport report = RunWhole(work, keepReports ? EllipseWanted::Yes : EllipseWanted::No);
+      block.failed[i] = report.failure.has_value();
+      writer.AppendRun(block.text, row, report);
+      if (keepReports) block.reports[i] = std::move(report);
+    }
+    block.ends[i] = block.text.size();
+  }
+}
 
 }  // namespace
 
@@ -110,25 +145,23 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
   };
   const ResultWriter writer(grade);
   writer.AppendHeader(pending, figures.extraColumns());
-  fieldbook::FigureRow row;
-  while (!outputFailed && !otherFileFailed && figures.Next(row)) {
-    if (row.error) {
-      allComputed = false;
-      Tell(errors, Words(QT_TRANSLATE_NOOP("Batch", "%1:%2: 列 %3：%4"))
-                       .arg(figuresPath)
-                       .arg(row.line)
-                       .arg(row.error->column, ui::RowFaultText(row.error->fault)));
-      writer.AppendError(pending, row);
-    } else {
-      // The row's texts are not needed again: moved into the run, not copied.
-      AdjustmentWork work{};
-      work.known = std::move(row.known);
-      work.observed = std::move(row.observed);
-      RunReport report = RunWhole(work);
-      if (report.failure) allComputed = false;
-      writer.AppendRun(pending, row, report);
-      if (sheets) {
-        ui::EndedRun record = ui::MakeEndedRun(std::move(report), row.name);
+
+  // Each row as it was read, computed and written one at a time: its error told, its results
+  // appended, its sheet written, and the results flushed, stopping at the first file that fails.
+  const auto writeBlock = [&](RowBlock& block) {
+    for (std::size_t i = 0; i < block.count && !outputFailed && !otherFileFailed; ++i) {
+      const fieldbook::FigureRow& row = block.rows[i];
+      if (block.failed[i]) allComputed = false;
+      if (row.error) {
+        Tell(errors, Words(QT_TRANSLATE_NOOP("Batch", "%1:%2: 列 %3：%4"))
+                         .arg(figuresPath)
+                         .arg(row.line)
+                         .arg(row.error->column, ui::RowFaultText(row.error->fault)));
+      }
+      pending.append(block.text, i == 0 ? 0 : block.ends[i - 1],
+                     block.ends[i] - (i == 0 ? 0 : block.ends[i - 1]));
+      if (sheets && block.reports[i]) {
+        ui::EndedRun record = ui::MakeEndedRun(std::move(*block.reports[i]), row.name);
         record.grade = grade;
         QString path;
         if (!sheets->Write(record, &error, &path)) {
@@ -136,10 +169,54 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
           otherFileFailed = true;
         }
       }
+      if (pending.size() >= kFlushAt) flush();
     }
-    if (pending.size() >= kFlushAt) flush();
+  };
+
+  // The blocks read and not yet written, in the file's order; blocks written are used again.
+  std::deque<std::unique_ptr<RowBlock>> inFlight;
+  std::vector<std::unique_ptr<RowBlock>> spare;
+  const bool keepReports = sheets.has_value();
+  BlockComputer computer(
+      [&writer, keepReports](RowBlock& block) { ComputeBlock(writer, block, keepReports); });
+  bool readAll = false;
+  while (!outputFailed && !otherFileFailed) {
+    if (!readAll && inFlight.size() < kBlocksHeld) {
+      std::unique_ptr<RowBlock> block;
+      if (spare.empty()) {
+        block = std::make_unique<RowBlock>();
+        block->rows.resize(kBlockRows);
+      } else {
+        block = std::move(spare.back());
+        spare.pop_back();
+      }
+      block->count = 0;
+      while (block->count < kBlockRows && figures.Next(block->rows[block->count])) ++block->count;
+      readAll = block->count < kBlockRows;
+      if (block->count == 0) {
+        spare.push_back(std::move(block));
+        continue;
+      }
+      // The second thread computes while it has work; when it has enough, this one helps.
+      if (!computer.Offer(*block, kBlocksWaiting)) {
+        ComputeBlock(writer, *block, keepReports);
+        block->done = true;
+      }
+      inFlight.push_back(std::move(block));
+    } else if (inFlight.empty()) {
+      break;
+    } else {
+      computer.Wait(*inFlight.front());
+    }
+    while (!inFlight.empty() && !outputFailed && !otherFileFailed &&
+           computer.Done(*inFlight.front())) {
+      writeBlock(*inFlight.front());
+      spare.push_back(std::move(inFlight.front()));
+      inFlight.pop_front();
+    }
   }
-  if (!figures.readError().isEmpty()) {
+  // Rows read ahead of a file that failed are not told; neither is the file's end.
+  if (!outputFailed && !otherFileFailed && !figures.readError().isEmpty()) {
     Tell(errors, QStringLiteral("%1: %2").arg(figuresPath, figures.readError()));
     otherFileFailed = true;
   }

@@ -112,8 +112,9 @@ struct AdjustmentWork {
   double alphaBP = 0, Sbp = 0, XpFromB = 0, YpFromB = 0;
   double alphaCP = 0, Scp = 0, XpFromC = 0, YpFromC = 0;
   // What P's error ellipse takes from the point from B: P less B (Sbp cos alphaBP, Sbp sin
-  // alphaBP) and the sines of b2 + b3 and of b4 that Sbp was computed with.
-  double dXfromB = 0, dYfromB = 0, sinB23 = 0, sinB4 = 0;
+  // alphaBP), the sines of b2 + b3 and of b4 that Sbp was computed with, and their cosines, taken
+  // with the sines in one call.
+  double dXfromB = 0, dYfromB = 0, sinB23 = 0, sinB4 = 0, cosB23 = 0, cosB4 = 0;
 
   // Accuracy.
   double mb = 0;                   // unit-weight error of an angle, seconds

@@ -22,6 +22,7 @@ void ComputeNewPoint(AdjustmentWork& w) {
   const auto& b = w.B;
 
   w.sinB4 = Sine(b[4]);
+  w.cosB4 = Cosine(b[4]);
   w.alphaAP = w.alphaAC + b[3];
   w.Sap = Divide(w.Sab * Sine(b[1]), w.sinB4);
   w.XpFromA = w.Xa + w.Sap * Cosine(w.alphaAP);
@@ -30,6 +31,7 @@ void ComputeNewPoint(AdjustmentWork& w) {
   w.alphaBP = w.alphaBA - b[1];
   if (w.alphaBP < 0) w.alphaBP = w.alphaBP + FullTurn;
   w.sinB23 = Sine(b[2] + b[3]);
+  w.cosB23 = Cosine(b[2] + b[3]);
   w.Sbp = Divide(w.Sab * w.sinB23, w.sinB4);
   w.dXfromB = w.Sbp * Cosine(w.alphaBP);
   w.dYfromB = w.Sbp * Sine(w.alphaBP);

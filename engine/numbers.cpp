@@ -240,18 +240,45 @@ double RoundToEvenWhole(double x) {
 // Below this many units of the last decimal a rounded value is written from its integer units.
 constexpr double kUnitsWrittenExactly = 1e15;
 
+// The largest double over 10^d, for each d: a magnitude above it has no decimals to round, and its
+// product with 10^d could overflow. Divided once here rather than at every rounding.
+constexpr auto kLargestOverPower = [] {
+  std::array<double, kPowersOfTen.size()> largest{};
+  for (std::size_t d = 0; d < largest.size(); ++d) {
+    largest[d] = std::numeric_limits<double>::max() / kPowersOfTen[d];
+  }
+  return largest;
+}();
+
+// Writes `magnitude` units of 1/divisor (a power of ten): the whole part, then the point and the
+// fraction's digits without trailing zeros, if it has any.
+[[gnu::always_inline]] inline char* WriteUnits(char* p, std::uint64_t magnitude,
+                                               std::uint64_t divisor) {
+  p = std::to_chars(p, p + 16, magnitude / divisor).ptr;
+  const std::uint64_t fraction = magnitude % divisor;
+  if (fraction == 0) return p;
+  *p++ = '.';
+  for (std::uint64_t place = divisor / 10; place > 0; place /= 10) {
+    *p++ = static_cast<char>('0' + fraction / place % 10);
+  }
+  while (p[-1] == '0') --p;  // the fraction is not 0: a digit other than 0 stops this
+  return p;
+}
+
 }  // namespace
 
 double RoundHalfEven(double x, int decimals) {
   const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
   // A magnitude whose product would overflow has no decimals left to round.
-  if (std::fabs(x) > std::numeric_limits<double>::max() / scale) return x;
+  if (std::fabs(x) > kLargestOverPower[static_cast<std::size_t>(decimals)]) return x;
   return RoundToEvenWhole(x * scale) / scale;
 }
 
 std::size_t WriteRoundedNumberText(double x, int decimals, char* out) {
   const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
-  if (std::fabs(x) > std::numeric_limits<double>::max() / scale) return WriteNumberText(x, out);
+  if (std::fabs(x) > kLargestOverPower[static_cast<std::size_t>(decimals)]) {
+    return WriteNumberText(x, out);
+  }
   const double units = RoundToEvenWhole(x * scale);
   if (!(std::fabs(units) < kUnitsWrittenExactly)) return WriteNumberText(units / scale, out);
   // The rounded value is the double nearest to units / 10^decimals, a decimal of at most fifteen
@@ -264,21 +291,19 @@ std::size_t WriteRoundedNumberText(double x, int decimals, char* out) {
   char* p = out;
   if (units < 0) *p++ = '-';
   const auto magnitude = static_cast<std::uint64_t>(std::fabs(units));
-  const auto divisor = static_cast<std::uint64_t>(scale);
-  p = std::to_chars(p, p + 16, magnitude / divisor).ptr;
-  std::uint64_t fraction = magnitude % divisor;
-  if (fraction != 0) {
-    int places = decimals;
-    while (fraction % 10 == 0) {
-      fraction /= 10;
-      --places;
-    }
-    *p++ = '.';
-    char digits[16];
-    const std::size_t count =
-        static_cast<std::size_t>(std::to_chars(digits, digits + 16, fraction).ptr - digits);
-    p = std::fill_n(p, static_cast<std::size_t>(places) - count, '0');
-    p = std::copy(digits, digits + count, p);
+  // The decimals the results are shown with, each its own division by a constant.
+  switch (decimals) {
+    case 2:
+      p = WriteUnits(p, magnitude, 100);
+      break;
+    case 3:
+      p = WriteUnits(p, magnitude, 1000);
+      break;
+    case 4:
+      p = WriteUnits(p, magnitude, 10000);
+      break;
+    default:
+      p = WriteUnits(p, magnitude, static_cast<std::uint64_t>(scale));
   }
   return static_cast<std::size_t>(p - out);
 }

@@ -1,6 +1,7 @@
 #include "point_ellipse.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "constants.h"
@@ -44,9 +45,15 @@ struct Reduced {
   Vector<4> q;
 };
 
-Reduced Reduce(const AdjustmentWork& work, const Row& g) {
-  Reduced reduced{g, ConditionProducts(work, g), {}};
-  reduced.q = SolveFormedNormalEquations(work, reduced.ag);
+// Both functions, their solves made side by side.
+std::array<Reduced, 2> ReduceBoth(const AdjustmentWork& work, const Row& f, const Row& g) {
+  std::array<Reduced, 2> reduced = {
+      Reduced{f, ConditionProducts(work, f), {}},
+      Reduced{g, ConditionProducts(work, g), {}},
+  };
+  const std::array<Vector<4>, 2> q = SolveFormedNormalEquations(work, reduced[0].ag, reduced[1].ag);
+  reduced[0].q = q[0];
+  reduced[1].q = q[1];
   return reduced;
 }
 
@@ -58,15 +65,14 @@ double Cofactor(const Reduced& f, const Reduced& g) {
 }
 
 PointEllipse EllipseOf(const AdjustmentWork& work) {
-  const auto& B = work.B;
   const double toRadian = DegreeToRadian;
   const double mmPerSecond = MillimetresPerMetre * toRadian / SecondsPerDegree;
   // P relative to B, metres, as the point from B was computed.
   const double dX = work.dXfromB;
   const double dY = work.dYfromB;
   // d ln Sbp / d b per radian: cot(b2 + b3) on b2 and b3, -cot b4 on b4.
-  const double atA = Divide(std::cos((B[2] + B[3]) * toRadian), work.sinB23);
-  const double atP = -Divide(std::cos(B[4] * toRadian), work.sinB4);
+  const double atA = Divide(work.cosB23, work.sinB23);
+  const double atP = -Divide(work.cosB4, work.sinB4);
   Row fx{}, fy{};
   fx[1] = dY * mmPerSecond;
   fy[1] = -dX * mmPerSecond;
@@ -75,8 +81,7 @@ PointEllipse EllipseOf(const AdjustmentWork& work) {
   fx[4] = atP * dX * mmPerSecond;
   fy[4] = atP * dY * mmPerSecond;
   // Each function is reduced once: Q(fx, fy) takes the solve of fy, as Q(fy, fy) does.
-  const Reduced x = Reduce(work, ReducedByFirstGroup(fx));
-  const Reduced y = Reduce(work, ReducedByFirstGroup(fy));
+  const auto [x, y] = ReduceBoth(work, ReducedByFirstGroup(fx), ReducedByFirstGroup(fy));
 
   PointEllipse e{};
   e.qxx = Cofactor(x, x);

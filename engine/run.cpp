@@ -144,21 +144,21 @@ std::optional<RunFailure> FormResults(AdjustmentWork& work, RunReport& report) {
   return std::nullopt;
 }
 
-// The ellipse and the diagnostics of a run whose values are all shown.
-void CompleteReport(const AdjustmentWork& work, RunReport& report) {
-  report.ellipse = ComputePointEllipse(work);
+// The ellipse, when wanted, and the diagnostics of a run whose values are all shown.
+void CompleteReport(const AdjustmentWork& work, RunReport& report, EllipseWanted ellipse) {
+  if (ellipse == EllipseWanted::Yes) report.ellipse = ComputePointEllipse(work);
   report.diagnostics = DiagnoseAngles(work, TotalCorrections(work));
 }
 
 // The run as the window makes it, with the flags tested at every step.
-RunReport RunTested(AdjustmentWork& work) {
+RunReport RunTested(AdjustmentWork& work, EllipseWanted ellipse) {
   RunReport report{.known = work.known};
   report.angles.reserve(kAngleCount);
   for (int i = 1; i <= kAngleCount; ++i) {
     if (EnterAngle(work, i, report)) return report;
   }
   report.values.reserve(kQuantityCount);
-  if (!FormResults(work, report)) CompleteReport(work, report);
+  if (!FormResults(work, report)) CompleteReport(work, report, ellipse);
   return report;
 }
 
@@ -173,7 +173,7 @@ class DeferredTests {
 
 // The run in one pass into a new report, its flags tested once at the end; false when it stopped
 // or raised one.
-bool RunUntested(AdjustmentWork& work, RunReport& report) {
+bool RunUntested(AdjustmentWork& work, RunReport& report, EllipseWanted ellipse) {
   report.angles.reserve(kAngleCount);
   report.values.reserve(kQuantityCount);
   {
@@ -185,7 +185,7 @@ bool RunUntested(AdjustmentWork& work, RunReport& report) {
     if (FormResults(work, report)) return false;
   }
   if (FloatingPointFaultRaised()) return false;
-  CompleteReport(work, report);
+  CompleteReport(work, report, ellipse);
   return true;
 }
 
@@ -193,21 +193,21 @@ bool RunUntested(AdjustmentWork& work, RunReport& report) {
 
 std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report) {
   if (FormResults(work, report)) return report.failure;
-  CompleteReport(work, report);
+  CompleteReport(work, report, EllipseWanted::Yes);
   return std::nullopt;
 }
 
-RunReport RunWhole(AdjustmentWork& work) {
+RunReport RunWhole(AdjustmentWork& work, EllipseWanted ellipse) {
   // Most runs raise no flag and go in one pass. A flag stays raised until it is cleared, so a pass
   // that ends without one passed every test it left out, and went as the tested run goes. Any
   // other run goes again, from a new record, tested at every step to name where it failed.
   RunReport report{.known = work.known};
-  if (!RunUntested(work, report)) {
+  if (!RunUntested(work, report, ellipse)) {
     AdjustmentWork fresh{};
     fresh.known = std::move(work.known);
     fresh.observed = std::move(work.observed);
     work = std::move(fresh);
-    report = RunTested(work);
+    report = RunTested(work, ellipse);
   }
   return report;
 }

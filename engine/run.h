@@ -26,10 +26,13 @@ std::optional<RunFailure> EnterAngle(AdjustmentWork& work, int i, RunReport& rep
 // eight angles entered.
 std::optional<RunFailure> ComputeResults(AdjustmentWork& work, RunReport& report);
 
+// Whether a whole run forms P's error ellipse, which only the window and the sheet show.
+enum class EllipseWanted { Yes, No };
+
 // A whole run on a new record (every number 0) whose `known` and `observed` are filled in; the
 // record keeps every intermediate quantity for inspection. The same report and record as
-// EnterAngle for each angle and then ComputeResults.
-RunReport RunWhole(AdjustmentWork& work);
+// EnterAngle for each angle and then ComputeResults; without the ellipse when not wanted.
+RunReport RunWhole(AdjustmentWork& work, EllipseWanted ellipse = EllipseWanted::Yes);
 RunReport RunWhole(const KnownPoints& known, const ObservedAngles& observed);
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "second_group_solution.h"
 
+#include <array>
+#include <cstddef>
+
 #include "constants.h"
 #include "run_failure.h"
 
@@ -44,17 +47,45 @@ void FormNormalMatrix(AdjustmentWork& work) {
 
 namespace {
 
-// Back substitution on the reduced rows 1..4 and their reduced right-hand column. Unrolled, so that
-// q stays in registers: each step waits on the division before it.
-Vector<4> BackSubstitute(const Matrix<6, 6>& N) {
-  Vector<4> q{};
+// Right-hand columns solved side by side, so that the divisions of one overlap those of the
+// others; each takes the same operations in the same order as it would alone.
+template <std::size_t Count>
+using Columns = std::array<Vector<4>, Count>;
+
+// Reduces the right-hand columns r on a block N(1..4, 1..4) already reduced.
+template <typename Block, std::size_t Count>
+void ReduceColumns(const Block& N, Columns<Count>& r) {
+#pragma GCC unroll 3
+  for (int i = 2; i <= 4; ++i) {
+    for (std::size_t c = 0; c < Count; ++c) {
+      double s = r[c][i];
+      for (int k = 1; k <= i - 1; ++k) s = s - Divide(N[k][i] * r[c][k], N[k][k]);
+      r[c][i] = s;
+    }
+  }
+}
+
+// Back substitution on the reduced rows 1..4 and the reduced right-hand columns r. Unrolled, so
+// that q stays in registers: each step waits on the division before it.
+template <typename Block, std::size_t Count>
+Columns<Count> BackSubstitute(const Block& N, const Columns<Count>& r) {
+  Columns<Count> q{};
 #pragma GCC unroll 4
   for (int i = 4; i >= 1; --i) {
-    double s = N[i][5];
-    for (int j = i + 1; j <= 4; ++j) s = s + q[j] * N[i][j];
-    q[i] = Divide(-s, N[i][i]);
+    for (std::size_t c = 0; c < Count; ++c) {
+      double s = r[c][i];
+      for (int j = i + 1; j <= 4; ++j) s = s + q[c][j] * N[i][j];
+      q[c][i] = Divide(-s, N[i][i]);
+    }
   }
   return q;
+}
+
+// Column 5 of N, rows 1..4.
+Columns<1> RightHandColumn(const Matrix<6, 6>& N) {
+  Columns<1> r{};
+  for (int i = 1; i <= 4; ++i) r[0][i] = N[i][5];
+  return r;
 }
 
 // Copies the 4 x 4 block of one matrix into another.
@@ -88,17 +119,14 @@ Vector<4> SolveNormalEquations(Matrix<6, 6>& N) {
       N[i][j] = s;
     }
   }
-  return BackSubstitute(N);
+  return BackSubstitute(N, RightHandColumn(N))[0];
 }
 
 Vector<4> SolveReducedNormalEquations(Matrix<6, 6>& N) {
-#pragma GCC unroll 3
-  for (int i = 2; i <= 4; ++i) {
-    double s = N[i][5];
-    for (int k = 1; k <= i - 1; ++k) s = s - Divide(N[k][i] * N[k][5], N[k][k]);
-    N[i][5] = s;
-  }
-  return BackSubstitute(N);
+  Columns<1> r = RightHandColumn(N);
+  ReduceColumns(N, r);
+  for (int i = 2; i <= 4; ++i) N[i][5] = r[0][i];
+  return BackSubstitute(N, r)[0];
 }
 
 Vector<4> SolveFormedNormalEquations(AdjustmentWork& work, const Vector<4>& r) {
@@ -111,8 +139,19 @@ Vector<4> SolveFormedNormalEquations(AdjustmentWork& work, const Vector<4>& r) {
 }
 
 Vector<4> SolveFormedNormalEquations(const AdjustmentWork& work, const Vector<4>& r) {
-  Matrix<6, 6> N = work.normalCopy;
+  // Only rows 1..4 up to column 5 take part, and SolveLoaded fills them all.
+  Matrix<6, 6> N;
   return SolveLoaded(work, r, N);
+}
+
+std::array<Vector<4>, 2> SolveFormedNormalEquations(const AdjustmentWork& work, const Vector<4>& r,
+                                                    const Vector<4>& s) {
+  if (!work.blockReduced) {
+    return {SolveFormedNormalEquations(work, r), SolveFormedNormalEquations(work, s)};
+  }
+  Columns<2> columns = {r, s};
+  ReduceColumns(work.reducedBlock, columns);
+  return BackSubstitute(work.reducedBlock, columns);
 }
 
 void SolveCorrelates(AdjustmentWork& work) {

@@ -5,6 +5,8 @@
 // about 1e-3 of its unit for observation errors of a few seconds.
 #pragma once
 
+#include <array>
+
 #include "adjustment_work.h"
 
 namespace velmora {
@@ -40,6 +42,9 @@ Vector<4> SolveFormedNormalEquations(AdjustmentWork& work, const Vector<4>& r);
 
 // The same solve in a matrix of its own, the record unchanged.
 Vector<4> SolveFormedNormalEquations(const AdjustmentWork& work, const Vector<4>& r);
+// Two such solves, of r and of s, side by side: the same two results to the bit.
+std::array<Vector<4>, 2> SolveFormedNormalEquations(const AdjustmentWork& work, const Vector<4>& r,
+                                                    const Vector<4>& s);
 
 // The correlates k(1..4): the solve with w(1..4) as the right-hand column.
 void SolveCorrelates(AdjustmentWork& work);

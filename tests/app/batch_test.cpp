@@ -161,6 +161,44 @@ TEST_F(BatchTest, AFailingFigureAndARowThatIsNoFigureAreToldAndTheOthersComputed
       << batch.errors;
 }
 
+TEST_F(BatchTest, ManyRowsComeOutInTheirOrderEachWithItsOwnResults) {
+  // Enough rows for many blocks on both threads; every 97th is no figure (Xa empty), and b3
+  // varies, so that a row's results are its own.
+  constexpr int kRows = 3000;
+  std::string figures = Header();
+  for (int k = 0; k < kRows; ++k) {
+    const std::string b3 = "47.36" + std::to_string(10 + k % 50);
+    const std::string row = ExampleRow("P" + std::to_string(k), b3) + ",r" + std::to_string(k);
+    const std::size_t xa = row.find(",5000,");
+    figures += (k % 97 == 5 ? row.substr(0, xa) + "," + row.substr(xa + 5) : row) + "\n";
+  }
+  const Batch batch = Run(figures);
+  EXPECT_EQ(batch.status, 1);
+  ASSERT_EQ(batch.records.size(), static_cast<std::size_t>(kRows) + 1);
+  std::vector<std::string> xpOfB3(50);
+  std::size_t told = 0;
+  for (int k = 0; k < kRows; ++k) {
+    SCOPED_TRACE(k);
+    const auto record = static_cast<std::size_t>(k) + 1;
+    EXPECT_EQ(batch.Cell(record, "line"), std::to_string(k + 2));
+    EXPECT_EQ(batch.Cell(record, "name"), "P" + std::to_string(k));
+    EXPECT_EQ(batch.records[record].fields.back(), "r" + std::to_string(k));
+    if (k % 97 == 5) {
+      EXPECT_EQ(batch.Cell(record, "status"), "error");
+      const std::size_t at = batch.errors.find("figures.csv:" + std::to_string(k + 2) + ":");
+      EXPECT_NE(at, std::string::npos);
+      EXPECT_GE(at, told);  // told in the order of the rows
+      told = at;
+      continue;
+    }
+    EXPECT_EQ(batch.Cell(record, "status"), "ok");
+    std::string& xp = xpOfB3[static_cast<std::size_t>(k % 50)];
+    if (xp.empty()) xp = batch.Cell(record, "XpA");
+    EXPECT_EQ(batch.Cell(record, "XpA"), xp);
+  }
+  EXPECT_NE(xpOfB3[0], xpOfB3[1]);
+}
+
 TEST_F(BatchTest, EveryFailureGivesTheWindowsWordsPlaceAndTheResultsFormedBeforeIt) {
   std::string figures = Header();
   std::vector<const velmora::failure_figures::FailureFigure*> run;

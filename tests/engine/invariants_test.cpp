@@ -2,6 +2,7 @@
 // figures of different size and shape with a few seconds of observation error.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -219,6 +220,37 @@ TEST(WeightReciprocals, ARecordFormedAgainSolvesItsNewMatrix) {
   EXPECT_EQ(reused.invPb, clean.invPb);
   EXPECT_EQ(reused.invPs, clean.invPs);
   EXPECT_EQ(reused.correlates, clean.correlates);
+}
+
+TEST(SecondGroup, TwoSolvesSideBySideAreTheSolvesAlone) {
+  // The ellipse solves two columns at once: on the block as formed, and as reduced once the run
+  // has solved.
+  for (const Figure& f : kFigures) {
+    SCOPED_TRACE(f.name);
+    const Vector<4> r = {0, 1.5, -2.25, 0.75, 3.0};
+    const Vector<4> s = {0, -0.5, 4.0, 1.25, -2.0};
+    for (const AdjustmentWork& work : {Formed(f, Route::ThroughA), Adjusted(f, Route::ThroughA)}) {
+      const std::array<Vector<4>, 2> both = SolveFormedNormalEquations(work, r, s);
+      EXPECT_EQ(both[0], SolveFormedNormalEquations(work, r));
+      EXPECT_EQ(both[1], SolveFormedNormalEquations(work, s));
+      EXPECT_NE(both[0], both[1]);
+    }
+  }
+}
+
+TEST(SecondGroup, TheReducedSolveLeavesTheMatrixAsTheFullOneDoes) {
+  for (const Figure& f : kFigures) {
+    SCOPED_TRACE(f.name);
+    const AdjustmentWork work = Adjusted(f, Route::ThroughA);
+    Matrix<6, 6> full = work.normalCopy;
+    Matrix<6, 6> reduced = work.normalCopy;
+    for (int i = 1; i <= 4; ++i) {
+      full[i][5] = reduced[i][5] = work.secondClosure[i];
+      for (int j = 1; j <= 4; ++j) reduced[i][j] = work.reducedBlock[i][j];
+    }
+    EXPECT_EQ(SolveReducedNormalEquations(reduced), SolveNormalEquations(full));
+    EXPECT_EQ(reduced, full);
+  }
 }
 
 TEST(WeightReciprocals, DependOnTheAnglesAlone) {

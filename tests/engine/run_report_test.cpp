@@ -151,6 +151,22 @@ TEST(RunReport, AngleDiagnosticsOfTheWorkedExample) {
   EXPECT_FALSE(d.test->suspect);
 }
 
+TEST(RunReport, WithoutTheEllipseTheSameInAllElse) {
+  AdjustmentWork full = worked_example::Work();
+  AdjustmentWork lean = worked_example::Work();
+  const RunReport withEllipse = RunWhole(full);
+  const RunReport without = RunWhole(lean, EllipseWanted::No);
+  ASSERT_TRUE(withEllipse.ellipse);
+  EXPECT_FALSE(without.ellipse);
+  ASSERT_EQ(without.values.size(), withEllipse.values.size());
+  for (std::size_t i = 0; i < without.values.size(); ++i) {
+    EXPECT_EQ(without.values[i].value, withEllipse.values[i].value);
+  }
+  ASSERT_TRUE(without.diagnostics && without.diagnostics->test);
+  EXPECT_EQ(without.diagnostics->test->tau, withEllipse.diagnostics->test->tau);
+  EXPECT_EQ(lean.md, full.md);
+}
+
 // 30" put into one angle of the worked example at a time: the test names that angle.
 TEST(RunReport, APlantedErrorIsNamed) {
   for (int k = 1; k <= 8; ++k) {
