@@ -1,5 +1,7 @@
 #include "batch_run.h"
 
+#include <fcntl.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,11 +27,23 @@ namespace velmora::app {
 namespace {
 
 constexpr std::size_t kFlushAt = 64 * 1024;
+// How much of a results file is written before its writing to disk is started.
+constexpr qint64 kWritebackStep = 4 * 1024 * 1024;
 // Rows in a block, blocks read and not yet written, and blocks waiting for the second thread:
 // enough to keep both threads busy, few enough that memory stays flat.
 constexpr std::size_t kBlockRows = 128;
 constexpr std::size_t kBlocksHeld = 8;
 constexpr std::size_t kBlocksWaiting = 3;
+
+// Starts writing to disk what the results file holds so far, without waiting for it: QSaveFile
+// syncs the file before it takes the place of the old one, and that sync then waits only for the
+// last part rather than for the whole file. A failure here shows again in that sync.
+void StartWriteback(QFileDevice& file, qint64& started) {
+  const qint64 written = file.pos();
+  if (written - started < kWritebackStep || !file.flush()) return;
+  ::sync_file_range(file.handle(), started, written - started, SYNC_FILE_RANGE_WRITE);
+  started = written;
+}
 
 void Tell(std::FILE* errors, const QString& message) {
   std::fprintf(errors, "velmora: %s\n", message.toLocal8Bit().constData());
@@ -137,11 +151,14 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
   bool allComputed = true;
   bool outputFailed = false;
   bool otherFileFailed = false;  // the figures could not be read on, or a sheet not written
-  const auto flush = [&output, &pending, &outputFailed] {
+  qint64 writebackStarted = 0;
+  const bool toFile = !options.output.empty();
+  const auto flush = [&output, &pending, &outputFailed, &writebackStarted, toFile] {
     outputFailed =
         outputFailed || output->write(pending.data(), static_cast<qint64>(pending.size())) !=
                             static_cast<qint64>(pending.size());
     pending.clear();
+    if (toFile && !outputFailed) StartWriteback(*output, writebackStarted);
   };
   const ResultWriter writer(grade);
   writer.AppendHeader(pending, figures.extraColumns());
