@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "batch_sheets.h"
 #include "csv_records.h"
 #include "failure_figures.h"
 #include "failure_message.h"
@@ -79,7 +80,8 @@ class BatchTest : public testing::Test {
 
     std::FILE* errors = std::tmpfile();
     Batch batch;
-    batch.status = RunBatch(options, errors);
+    velmora::app::SheetFolder sheets;
+    batch.status = RunBatch(options, errors, &sheets);
     std::rewind(errors);
     for (int c = std::fgetc(errors); c != EOF; c = std::fgetc(errors)) {
       batch.errors += static_cast<char>(c);
@@ -339,6 +341,18 @@ TEST_F(BatchTest, SheetsAreNamedAsTheWindowProposesAndNeverReplaceAFile) {
     EXPECT_TRUE(sheet.read(5) == "%PDF-");
   }
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(BatchTest, NoSheetIsWrittenWithoutTheOption) {
+  // The sheets' writer is at hand, as in the window's program; the folder they would go in
+  // without a path of their own is the current one.
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  const Batch batch = Run(Header() + ExampleRow("P17") + ",\n");
+  QDir::setCurrent(before);
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({QStringLiteral("figures.csv"), QStringLiteral("results.csv")}));
 }
 
 }  // namespace
