@@ -110,6 +110,10 @@ TEST(TextToNumber, ReadsThePlainDecimalGrammar) {
       {"179.5959", 179.5959},
       {"0.1", 0.1},
       {"1E+308", 1e308},
+      // Twenty digits and more no longer fit in 64 bits: 2^64 and 10^19 + 1 as read in full.
+      {"18446744073709551616", 18446744073709551616.0},
+      {"1844674407370955161.6", 1844674407370955161.6},
+      {"10000000000000000001", 10000000000000000001.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
