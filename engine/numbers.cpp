@@ -48,7 +48,11 @@ constexpr long long kExactPowers = 22;
 
 // Passes the digits from p on, gathering them into `whole` (which wraps beyond nineteen digits).
 const char* TakeDigits(const char* p, const char* end, std::uint64_t& whole) {
-  for (; p != end && IsDigit(*p); ++p) whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};  // wraps below '0'
+    if (digit > 9) break;
+    whole = whole * 10 + digit;
+  }
   return p;
 }
 

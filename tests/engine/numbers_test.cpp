@@ -122,9 +122,9 @@ TEST(TextToNumber, ReadsThePlainDecimalGrammar) {
 }
 
 TEST(TextToNumber, RejectsWhatIsNoNumber) {
-  const char* texts[] = {"",      " ",   "abc", "inf", "-inf", "nan",  "NaN", "0x10",
-                         "0x1p3", "1e",  "1e+", ".",   "-",    "+",    "1,5", "1.2.3",
-                         "1 000", "--1", "1-",  "e5",  "1E5.", "１２", "1d5", "Infinity"};
+  const char* texts[] = {"",   " ",   "abc",  "inf",  "-inf", "nan",      "NaN",   "0x10",  "0x1p3",
+                         "1e", "1e+", ".",    "-",    "+",    "1,5",      "1.2.3", "1 000", "--1",
+                         "1-", "e5",  "1E5.", "１２", "1d5",  "Infinity", "12:30", "1/2"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     const NumberReading reading = ReadNumber(text);
