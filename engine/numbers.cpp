@@ -24,12 +24,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-std::size_t CountDigits(std::string_view text, std::size_t from) {
-  std::size_t end = from;
-  while (end < text.size() && IsDigit(text[end])) ++end;
-  return end - from;
-}
-
 // Decimal exponent of the leading non-zero digit, or nullopt-like false when all digits are 0.
 bool LeadingDigitExponent(const DecimalText& d, long long& exponent) {
   const std::string_view parts[2] = {d.integerDigits, d.fractionDigits};
@@ -52,58 +46,62 @@ constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr long long kExactPowers = 22;
 
-// The digits as one whole number, when it is at most 2^53.
-std::optional<std::uint64_t> WholeOfDigits(std::string_view integerDigits,
-                                           std::string_view fractionDigits) {
-  // Nineteen digits always fit in 64 bits.
-  if (integerDigits.size() + fractionDigits.size() > 19) return std::nullopt;
-  std::uint64_t whole = 0;
-  for (const char c : integerDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-  for (const char c : fractionDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-  if (whole > (std::uint64_t{1} << 53)) return std::nullopt;
-  return whole;
+// Passes the digits from p on, gathering them into `whole` (which wraps beyond nineteen digits).
+const char* TakeDigits(const char* p, const char* end, std::uint64_t& whole) {
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};  // wraps below '0'
+    if (digit > 9) break;
+    whole = whole * 10 + digit;
+  }
+  return p;
 }
 
 }  // namespace
 
 bool ParseDecimalText(std::string_view text, DecimalText& parsed) {
+  // One pass over the characters: every text read goes through here, fourteen to a figure.
   text = TrimBlanks(text);
-  std::size_t i = 0;
-  parsed = DecimalText{};
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    parsed.negative = text[i] == '-';
-    ++i;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  parsed.negative = false;
+  parsed.exponent = 0;
+  if (p != end && (*p == '+' || *p == '-')) {
+    parsed.negative = *p == '-';
+    ++p;
   }
-  parsed.magnitude = text.substr(i);
-  const std::size_t integerCount = CountDigits(text, i);
-  parsed.integerDigits = text.substr(i, integerCount);
-  i += integerCount;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    const std::size_t fractionCount = CountDigits(text, i);
-    parsed.fractionDigits = text.substr(i, fractionCount);
-    i += fractionCount;
+  parsed.magnitude = std::string_view(p, static_cast<std::size_t>(end - p));
+  std::uint64_t whole = 0;
+  const char* const integerStart = p;
+  p = TakeDigits(p, end, whole);
+  parsed.integerDigits = std::string_view(integerStart, static_cast<std::size_t>(p - integerStart));
+  parsed.fractionDigits = {};
+  if (p != end && *p == '.') {
+    const char* const fractionStart = ++p;
+    p = TakeDigits(p, end, whole);
+    parsed.fractionDigits =
+        std::string_view(fractionStart, static_cast<std::size_t>(p - fractionStart));
   }
   if (parsed.integerDigits.empty() && parsed.fractionDigits.empty()) return false;
-  parsed.digits = WholeOfDigits(parsed.integerDigits, parsed.fractionDigits);
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
+  // Nineteen digits always fit in 64 bits; a whole number above 2^53 may not be exact in a double.
+  const std::size_t digitCount = parsed.integerDigits.size() + parsed.fractionDigits.size();
+  parsed.digits.reset();
+  if (digitCount <= 19 && whole <= (std::uint64_t{1} << 53)) parsed.digits = whole;
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    ++p;
     bool negativeExponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
+    if (p != end && (*p == '+' || *p == '-')) {
+      negativeExponent = *p == '-';
+      ++p;
     }
-    const std::size_t exponentCount = CountDigits(text, i);
-    if (exponentCount == 0) return false;
+    if (p == end) return false;  // an exponent without digits; any other character fails below
     long long exponent = 0;
-    for (std::size_t k = i; k < i + exponentCount; ++k) {
-      if (exponent < kExponentLimit) exponent = exponent * 10 + (text[k] - '0');
+    for (; p != end && IsDigit(*p); ++p) {
+      if (exponent < kExponentLimit) exponent = exponent * 10 + (*p - '0');
     }
     if (exponent > kExponentLimit) exponent = kExponentLimit;
     parsed.exponent = negativeExponent ? -exponent : exponent;
-    i += exponentCount;
   }
-  return i == text.size();
+  return p == end;
 }
 
 NumberReading ReadNumber(std::string_view text) {

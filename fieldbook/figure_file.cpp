@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "typed_answer.h"
 
@@ -20,9 +22,19 @@ constexpr int kNameColumn = 0;
 constexpr int kFirstCoordinateColumn = 1;
 constexpr int kFirstAngleColumn = 1 + kCoordinateCount;
 
+// Eight bytes at a time, with no early exit: the whole file passes through here before its first
+// row is read.
 bool IsAscii(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (; i + sizeof seen <= bytes.size(); i += sizeof seen) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    seen |= word;
+  }
+  for (; i < bytes.size(); ++i) seen |= static_cast<unsigned char>(bytes[i]);
+  return (seen & kHighBits) == 0;
 }
 
 // A record that holds nothing at all, such as the ",,,," a spreadsheet writes for an empty row.

@@ -254,7 +254,8 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 # RUNPATH rather than RPATH, so that LD_LIBRARY_PATH comes first.
 (cd "$src" && cmake --preset release -B "$build" -G Ninja -DVELMORA_SHARED_LIBS=ON \
-  -DVELMORA_UNITY_UI=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+  -DVELMORA_UNITY_UI=OFF -DVELMORA_OPTIMIZE_ROW_LOOP=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
   -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_EXE_LINKER_FLAGS=-Wl,--enable-new-dtags \
   -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--enable-new-dtags \
   "${launcher[@]}" >"$log/configure.log" 2>&1) || {

@@ -110,6 +110,10 @@ TEST(TextToNumber, ReadsThePlainDecimalGrammar) {
       {"179.5959", 179.5959},
       {"0.1", 0.1},
       {"1E+308", 1e308},
+      // Twenty digits and more no longer fit in 64 bits: 2^64 and 10^19 + 1 as read in full.
+      {"18446744073709551616", 18446744073709551616.0},
+      {"1844674407370955161.6", 1844674407370955161.6},
+      {"10000000000000000001", 10000000000000000001.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -118,9 +122,9 @@ TEST(TextToNumber, ReadsThePlainDecimalGrammar) {
 }
 
 TEST(TextToNumber, RejectsWhatIsNoNumber) {
-  const char* texts[] = {"",      " ",   "abc", "inf", "-inf", "nan",  "NaN", "0x10",
-                         "0x1p3", "1e",  "1e+", ".",   "-",    "+",    "1,5", "1.2.3",
-                         "1 000", "--1", "1-",  "e5",  "1E5.", "１２", "1d5", "Infinity"};
+  const char* texts[] = {"",   " ",   "abc",  "inf",  "-inf", "nan",      "NaN",   "0x10",  "0x1p3",
+                         "1e", "1e+", ".",    "-",    "+",    "1,5",      "1.2.3", "1 000", "--1",
+                         "1-", "e5",  "1E5.", "１２", "1d5",  "Infinity", "12:30", "1/2"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     const NumberReading reading = ReadNumber(text);

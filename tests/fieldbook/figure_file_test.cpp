@@ -113,6 +113,29 @@ TEST_F(FigureFileTest, PointNameComesThroughInEveryEncoding) {
   }
 }
 
+TEST_F(FigureFileTest, OneGb18030CharacterAnywhereMakesTheFileGb18030) {
+  // The file is otherwise ASCII: its one character beyond it falls at each place of an
+  // eight-byte word, and in the bytes after the last whole word.
+  for (int lead = 0; lead < 8; ++lead) {
+    const std::string name = std::string(static_cast<std::size_t>(lead), 'p') + kNameGb18030;
+    const auto rows = Read(kHeader + "\n" + name + "," + kValues + "\n");
+    ASSERT_EQ(rows.size(), 1u) << lead;
+    EXPECT_EQ(figures_->encoding(), QStringLiteral("GB18030")) << lead;
+    EXPECT_EQ(rows[0].name, QString(lead, QLatin1Char('p')) + QString::fromUtf8(kNameUtf8.c_str()))
+        << lead;
+  }
+  for (int trail = 0; trail < 8; ++trail) {
+    // 点 in GB18030 closing a remarks column, the last bytes of the file.
+    const std::string remark = std::string(static_cast<std::size_t>(trail), 'r') + "\xB5\xE3";
+    const auto rows = Read(kHeader + ",remarks\nP," + kValues + "," + remark);
+    ASSERT_EQ(rows.size(), 1u) << trail;
+    EXPECT_EQ(figures_->encoding(), QStringLiteral("GB18030")) << trail;
+    EXPECT_EQ(rows[0].extra.value(0),
+              QString(trail, QLatin1Char('r')) + QString::fromUtf8("\xE7\x82\xB9"))
+        << trail;
+  }
+}
+
 TEST_F(FigureFileTest, RowsThatAreNoFigureAreNamedByLineAndColumnAndTheOthersRead) {
   const std::string good = "P," + kValues;
   const auto rows = Read(kHeader + ",remarks\n" +  // line 1
