@@ -80,8 +80,13 @@ class BatchTest : public testing::Test {
 
     std::FILE* errors = std::tmpfile();
     Batch batch;
+    // The sheets' writer at hand, as in the window's program; a sheet not asked for would go in
+    // the current folder, which is the test's own here, never the tree the test runs in.
     velmora::app::SheetFolder sheets;
+    const QString current = QDir::currentPath();
+    EXPECT_TRUE(QDir::setCurrent(dir_.path()));
     batch.status = RunBatch(options, errors, &sheets);
+    QDir::setCurrent(current);
     std::rewind(errors);
     for (int c = std::fgetc(errors); c != EOF; c = std::fgetc(errors)) {
       batch.errors += static_cast<char>(c);
@@ -344,12 +349,7 @@ TEST_F(BatchTest, SheetsAreNamedAsTheWindowProposesAndNeverReplaceAFile) {
 }
 
 TEST_F(BatchTest, NoSheetIsWrittenWithoutTheOption) {
-  // The sheets' writer is at hand, as in the window's program; the folder they would go in
-  // without a path of their own is the current one.
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
   const Batch batch = Run(Header() + ExampleRow("P17") + ",\n");
-  QDir::setCurrent(before);
   EXPECT_EQ(batch.status, 0) << batch.errors;
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({QStringLiteral("figures.csv"), QStringLiteral("results.csv")}));
