@@ -3,24 +3,18 @@
 #include <fcntl.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 #include <deque>
 #include <memory>
 #include <string>
 
 #include "batch_results.h"
-#include "ended_run.h"
-#include "failure_message.h"
-#include "figure_choice.h"
 #include "figure_file.h"
 #include "grade_words.h"
 #include "row_blocks.h"
+#include "row_fault_text.h"
 #include "run.h"
-#include "sheet_file.h"
 
 namespace velmora::app {
 
@@ -53,27 +47,6 @@ QString Words(const char* source) {
   return QCoreApplication::translate("Batch", source);
 }
 
-// The sheets of the figures computed: each under the name the window proposes, or that name with
-// " (2)", " (3)" ... before the suffix when a file of that name exists.
-class SheetFolder {
- public:
-  explicit SheetFolder(const QString& path) : dir_(path) {}
-  bool Make() { return dir_.mkpath(QStringLiteral(".")); }
-
-  bool Write(const ui::EndedRun& record, QString* error, QString* path) {
-    const QString proposed = ui::SheetFileName(record.pointName, record.time.date());
-    const QString stem = proposed.chopped(4);  // without ".pdf"
-    *path = dir_.filePath(proposed);
-    for (int n = 2; QFileInfo::exists(*path); ++n) {
-      *path = dir_.filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
-    }
-    return ui::WriteSheetPdf(record, *path, error);
-  }
-
- private:
-  QDir dir_;
-};
-
 // The results of each row of the block as text, and with keepReports each run's report for its
 // sheet.
 void ComputeBlock(const ResultWriter& writer, RowBlock& block, bool keepReports) {
@@ -104,7 +77,7 @@ void ComputeBlock(const ResultWriter& writer, RowBlock& block, bool keepReports)
 
 }  // namespace
 
-int RunBatch(const BatchOptions& options, std::FILE* errors) {
+int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets) {
   Grade grade = Grade::None;
   if (!options.grade.empty()) {
     const std::optional<Grade> named = ui::GradeNamed(QString::fromLocal8Bit(options.grade));
@@ -138,10 +111,10 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
     output = std::move(file);
   }
 
-  std::optional<SheetFolder> sheets;
-  if (!options.sheets.empty()) {
-    sheets.emplace(QString::fromLocal8Bit(options.sheets));
-    if (!sheets->Make()) {
+  Q_ASSERT(options.sheets.empty() || sheets != nullptr);
+  if (options.sheets.empty()) sheets = nullptr;
+  if (sheets != nullptr) {
+    if (!sheets->MakeFolder(QString::fromLocal8Bit(options.sheets))) {
       Tell(errors, Words(QT_TRANSLATE_NOOP("Batch", "%1：无法创建此文件夹"))
                        .arg(QString::fromLocal8Bit(options.sheets)));
       return 2;
@@ -177,11 +150,9 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
       }
       pending.append(block.text, i == 0 ? 0 : block.ends[i - 1],
                      block.ends[i] - (i == 0 ? 0 : block.ends[i - 1]));
-      if (sheets && block.reports[i]) {
-        ui::EndedRun record = ui::MakeEndedRun(std::move(*block.reports[i]), row.name);
-        record.grade = grade;
+      if (sheets != nullptr && block.reports[i]) {
         QString path;
-        if (!sheets->Write(record, &error, &path)) {
+        if (!sheets->Write(std::move(*block.reports[i]), row.name, grade, &path, &error)) {
           Tell(errors, QStringLiteral("%1: %2").arg(path, error));
           otherFileFailed = true;
         }
@@ -193,7 +164,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors) {
   // The blocks read and not yet written, in the file's order; blocks written are used again.
   std::deque<std::unique_ptr<RowBlock>> inFlight;
   std::vector<std::unique_ptr<RowBlock>> spare;
-  const bool keepReports = sheets.has_value();
+  const bool keepReports = sheets != nullptr;
   BlockComputer computer(
       [&writer, keepReports](RowBlock& block) { ComputeBlock(writer, block, keepReports); });
   bool readAll = false;

@@ -2,15 +2,32 @@
 // one results row per figure row, streamed so that the file's length costs no memory.
 #pragma once
 
+#include <QString>
 #include <cstdio>
 
 #include "command_line.h"
+#include "grade.h"
+#include "run_report.h"
 
 namespace velmora::app {
 
+// The computation sheets of --sheets DIR. Qt Gui draws them, which the batch mode does without, so
+// the window's program gives them (batch_sheets.h).
+class SheetWriter {
+ public:
+  virtual ~SheetWriter() = default;
+  // Makes the folder the sheets go in if it is not there; false when it cannot be made.
+  virtual bool MakeFolder(const QString& path) = 0;
+  // Writes the sheet of a figure's run, judged against the grade, into that folder; false on
+  // failure, with the file's path and why.
+  virtual bool Write(RunReport report, const QString& pointName, Grade grade, QString* path,
+                     QString* error) = 0;
+};
+
 // Runs the batch and returns its exit status: 0 every figure computed, 1 some row failed or was
 // no figure, 2 a file that could not be read or written. Rows that are no figure and files that
-// fail are told on `errors`. With sheets, expects a QGuiApplication; else a QCoreApplication.
-int RunBatch(const BatchOptions& options, std::FILE* errors);
+// fail are told on `errors`. Expects a QCoreApplication. With --sheets, `sheets` writes them and
+// must be given (SheetFolder needs a QGuiApplication as well); without, it is not used.
+int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets);
 
 }  // namespace velmora::app

@@ -1,12 +1,15 @@
-// Velmora: inserts a new point P outside the known triangle A, B, C by two-group condition
-// adjustment of eight observed angles. --help and --version are answered before any display is
-// needed, and --batch computes a file of figures without one; otherwise the window is the whole
-// program, and it writes a file only when the operator saves the computation sheet.
+// Velmora's window program: inserts a new point P outside the known triangle A, B, C by two-group
+// condition adjustment of eight observed angles. The program `velmora` (launcher.cpp) becomes this
+// one for the window and for a batch with computation sheets, its arguments unchanged; the rest
+// of the command line is answered here too, as there. --help and --version are answered before
+// any display is needed, and --batch computes a file of figures without one; otherwise the window
+// is the whole program, and it writes a file only when the operator saves the computation sheet.
 #include <QApplication>
 #include <QIcon>
 
 #include "application_shell.h"
 #include "batch_run.h"
+#include "batch_sheets.h"
 #include "command_line.h"
 #include "fonts.h"
 #include "qt_language.h"
@@ -14,21 +17,17 @@
 
 namespace {
 
-// The batch mode runs over SSH and in CI: a QCoreApplication, or for the sheets' fonts and PDF
-// writer a QGuiApplication on the offscreen platform, never a display.
+// The batch mode runs over SSH and in CI. `velmora` runs it without sheets itself; here, for the
+// sheets' fonts and PDF writer, a QGuiApplication on the offscreen platform, never a display.
 int RunBatchProgram(int argc, char* argv[]) {
   const auto options = velmora::app::ReadBatchOptions(argc, argv);
   if (!options) return 2;
-  if (options->sheets.empty()) {
-    const QCoreApplication app(argc, argv);
-    velmora::ui::SpeakOperatorsLanguageWithoutWindow();
-    return velmora::app::RunBatch(*options, stderr);
-  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication app(argc, argv);
   velmora::ui::SpeakOperatorsLanguageWithoutWindow();
   velmora::ui::InstallFontSubstitutes();
-  return velmora::app::RunBatch(*options, stderr);
+  velmora::app::SheetFolder sheets;
+  return velmora::app::RunBatch(*options, stderr, &sheets);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Checks a built Velmora Debian package: its files and Depends line (dpkg-deb); lintian with no
 # error and no warning; the desktop entry, the AppStream metainfo and the manual page through
 # their validators; the changelog, the metainfo and the program naming the package's version;
-# and the packaged program answering --version and --help without a display.
+# and the packaged program answering --version and --help without a display, and becoming the
+# packaged window's program for a batch with sheets.
 #   bash scripts/check-package.sh build/package/velmora_<version>_<arch>.deb
 set -euo pipefail
 
@@ -20,7 +21,7 @@ contents="$(dpkg-deb -c "$deb")"
 version="$(dpkg-deb -f "$deb" Version)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 
-for path in ./usr/bin/velmora ./usr/share/applications/$id.desktop \
+for path in ./usr/bin/velmora ./usr/libexec/velmora/velmora-window ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/velmora.svg \
   ./usr/share/man/man1/velmora.1.gz ./usr/share/doc/velmora/copyright \
   ./usr/share/doc/velmora/changelog.gz; do
@@ -92,10 +93,13 @@ if [ -f "$changelog" ]; then
   [[ "$top" == "velmora ($version) "* ]] || fail "changelog's newest entry is '$top', not $version"
 fi
 
-# The packaged program: stripped, and answering without a display, as from a text console.
+# The packaged programs: stripped, and answering without a display, as from a text console.
+for binary in usr/bin/velmora usr/libexec/velmora/velmora-window; do
+  [ ! -f "$unpacked/$binary" ] || file -b "$unpacked/$binary" |
+    grep -q '^ELF .* executable.*, stripped$' || fail "/$binary: a stripped ELF program"
+done
 program="$unpacked/usr/bin/velmora"
 if [ -f "$program" ]; then
-  file -b "$program" | grep -q '^ELF .* executable.*, stripped$' || fail "a stripped ELF program"
   for option in --version --help; do
     status=0
     out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$option" 2>&1)" ||
@@ -104,6 +108,16 @@ if [ -f "$program" ]; then
     echo "package: velmora $option: status $status, $(head -1 <<<"$out")"
   done
   [ "$(env -u DISPLAY "$program" --version)" = "velmora $version" ] || fail "velmora --version"
+  # The sheets are drawn by the window's program, found where the package put it.
+  printf 'name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7,b8\n%s\n' \
+    P1,5000,3000,6200,4000,5100,5200,42.1745,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005 \
+    >"$unpacked/one.csv"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$unpacked" \
+    "$program" --batch "$unpacked/one.csv" -o "$unpacked/one-results.csv" --sheets "$unpacked/sheets" ||
+    fail "velmora --batch --sheets: exit status $?"
+  sheets=("$unpacked"/sheets/P1-*.pdf)
+  [ -f "${sheets[0]}" ] || fail "velmora --batch --sheets: no sheet written"
+  echo "package: velmora --batch --sheets: ${sheets[0]##*/}"
 fi
 
 if [ "$failures" -gt 0 ]; then

@@ -65,7 +65,7 @@ tests_for() {
     ui/field_edit.cpp) echo "ui_fields_test $ui_tests" ;;
     ui/box_placement.cpp) echo "ui_small_screen_test $ui_tests" ;;
     ui/sheet_face.cpp) echo "ui_sheet_face_test $ui_tests" ;;
-    ui/qt_language.cpp) echo "ui_english_test ui_caption_fit_test $ui_tests" ;;
+    ui/qt_language.cpp | ui/words_language.cpp) echo "ui_english_test ui_caption_fit_test $ui_tests" ;;
     ui/control_table.cpp) echo "ui_caption_fit_test $ui_tests" ;;
     ui/figure_actions.cpp | ui/figure_choice.cpp) echo "ui_figure_test ui_menu_test" ;;
     ui/*) echo "$ui_tests" ;;

@@ -347,6 +347,13 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>无法启动窗口程序 %1：%2</source>
+        <translation>cannot start the window program %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>（起始座标）</source>

@@ -6,27 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace velmora::ui {
+#include "row_fault_text.h"
 
-QString RowFaultText(fieldbook::RowFault fault) {
-  switch (fault) {
-    case fieldbook::RowFault::MissingColumn:
-      return FigureChoice::tr("表头没有这一列");
-    case fieldbook::RowFault::MissingCell:
-      return FigureChoice::tr("这一行在这一列之前结束");
-    case fieldbook::RowFault::EmptyCell:
-      return FigureChoice::tr("这一格是空的");
-    case fieldbook::RowFault::Unreadable:
-      return FigureChoice::tr("这一格不是文件编码的文字");
-    case fieldbook::RowFault::UnclosedQuote:
-      return FigureChoice::tr("文件在这一格的引号内结束");
-    case fieldbook::RowFault::TooLong:
-      return FigureChoice::tr("这一行太长");
-    case fieldbook::RowFault::ExtraCell:
-      return FigureChoice::tr("这一行的格数多于表头");
-  }
-  return QString();
-}
+namespace velmora::ui {
 
 namespace {
 

@@ -12,10 +12,6 @@ class QPushButton;
 
 namespace velmora::ui {
 
-// What is wrong with a row that is no figure, in the operator's language: in this dialog and in
-// the batch mode's messages.
-QString RowFaultText(fieldbook::RowFault fault);
-
 class FigureChoice : public QDialog {
   Q_OBJECT
 

@@ -1,13 +1,7 @@
 # Runs the batch mode as a user would over SSH, without a display: results to standard output or
 # to a file, the exit statuses 0, 1 and 2, and the usage line for a command line it cannot use.
 #   cmake -DVELMORA=<program> -DWORK=<scratch folder> -P batch_command_test.cmake
-unset(ENV{DISPLAY})
-unset(ENV{WAYLAND_DISPLAY})
-unset(ENV{QT_QPA_PLATFORM})
-unset(ENV{LC_ALL})
-unset(ENV{LC_MESSAGES})
-unset(ENV{LANGUAGE})
-set(ENV{LANG} C)
+include(${CMAKE_CURRENT_LIST_DIR}/no_display.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -73,6 +67,22 @@ if(NOT written STREQUAL expected)
   fail("-o results.csv" "the file holds ${written}, not ${expected}")
 endif()
 expect("--batch good.csv -o no-such-folder/results.csv" 2 "" "^velmora: [^\n]*no-such-folder[^\n]*\n$")
+
+# With sheets, through the window's program: the same results, and a PDF sheet for the figure; a
+# folder that cannot be made is a file error. Its PDF writer wants the session's runtime folder.
+file(MAKE_DIRECTORY "${WORK}/runtime")
+file(CHMOD "${WORK}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${WORK}/runtime")
+expect("--batch good.csv --sheets sheets" 0 "${header}\r\n${P17},\"first, of two\"\r\n" "^$")
+file(GLOB sheets "${WORK}/sheets/*")
+list(LENGTH sheets sheet_count)
+if(sheet_count EQUAL 1 AND sheets MATCHES "/P17-[0-9-]+\\.pdf$")
+  file(READ "${sheets}" sheet_start LIMIT 5 HEX)
+endif()
+if(NOT sheet_start STREQUAL "255044462d")  # %PDF-
+  fail("--batch good.csv --sheets sheets" "the folder holds '${sheets}', not one PDF sheet P17-date.pdf")
+endif()
+expect("--batch good.csv --sheets good.csv/sheets" 2 "" "^velmora: good.csv/sheets：无法创建此文件夹\n$")
 
 foreach(line IN ITEMS "--batch" "--batch good.csv -o" "--batch good.csv --batch good.csv"
                       "--batch good.csv --verbose" "--batch good.csv -o ''" "-o x.csv --grade 三等"

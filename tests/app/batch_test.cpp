@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "batch_sheets.h"
 #include "csv_records.h"
 #include "failure_figures.h"
 #include "failure_message.h"
@@ -79,7 +80,13 @@ class BatchTest : public testing::Test {
 
     std::FILE* errors = std::tmpfile();
     Batch batch;
-    batch.status = RunBatch(options, errors);
+    // The sheets' writer at hand, as in the window's program; a sheet not asked for would go in
+    // the current folder, which is the test's own here, never the tree the test runs in.
+    velmora::app::SheetFolder sheets;
+    const QString current = QDir::currentPath();
+    EXPECT_TRUE(QDir::setCurrent(dir_.path()));
+    batch.status = RunBatch(options, errors, &sheets);
+    QDir::setCurrent(current);
     std::rewind(errors);
     for (int c = std::fgetc(errors); c != EOF; c = std::fgetc(errors)) {
       batch.errors += static_cast<char>(c);
@@ -339,6 +346,13 @@ TEST_F(BatchTest, SheetsAreNamedAsTheWindowProposesAndNeverReplaceAFile) {
     EXPECT_TRUE(sheet.read(5) == "%PDF-");
   }
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(BatchTest, NoSheetIsWrittenWithoutTheOption) {
+  const Batch batch = Run(Header() + ExampleRow("P17") + ",\n");
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({QStringLiteral("figures.csv"), QStringLiteral("results.csv")}));
 }
 
 }  // namespace

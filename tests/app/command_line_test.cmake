@@ -2,13 +2,7 @@
 # must be answered without a window (reaching QApplication here would abort the program), every
 # other command line must get the usage line and status 2, and no arguments must start the window.
 #   cmake -DVELMORA=<program> -DVERSION=<project version> -P command_line_test.cmake
-unset(ENV{DISPLAY})
-unset(ENV{WAYLAND_DISPLAY})
-unset(ENV{QT_QPA_PLATFORM})
-unset(ENV{LC_ALL})
-unset(ENV{LC_MESSAGES})
-unset(ENV{LANGUAGE})
-set(ENV{LANG} C)
+include(${CMAKE_CURRENT_LIST_DIR}/no_display.cmake)
 
 set(usage "usage: velmora [--help | --version | --grade NAME]
        velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n")

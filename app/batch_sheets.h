@@ -1,0 +1,23 @@
+// The batch mode's computation sheets, drawn as the window draws them: the window's program gives
+// them to the batch, the program `velmora` hands --sheets to it.
+#pragma once
+
+#include <QDir>
+
+#include "batch_run.h"
+
+namespace velmora::app {
+
+// Each sheet under the name the window proposes, or that name with " (2)", " (3)" ... before the
+// suffix when a file of that name exists. Expects a QGuiApplication: its fonts and PDF writer.
+class SheetFolder final : public SheetWriter {
+ public:
+  bool MakeFolder(const QString& path) override;
+  bool Write(RunReport report, const QString& pointName, Grade grade, QString* path,
+             QString* error) override;
+
+ private:
+  QDir dir_;
+};
+
+}  // namespace velmora::app
