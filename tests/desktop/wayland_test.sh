@@ -4,7 +4,10 @@
 # B(3)'s confirmation shows the value it asks about in the box itself; a run that stops while the
 # operator types on leaves its failure message on screen. Keys come from wtype; the windows are
 # read as a screen reader reads them, through the accessibility bus. sway refuses to run as root:
-# run as root, the test runs itself as a user of its own.
+# run as root, the test runs itself as a user of its own. That user may not enter the checkout (a
+# home folder, a folder from mktemp -d), so the programs and this test's scripts are copied into a
+# folder of their own that it may read, and that folder goes when the test ends; the checkout's
+# permissions are left as they are.
 #
 #   wayland_test.sh PROGRAM
 set -euo pipefail
@@ -15,8 +18,19 @@ user=velmora-wayland
 if [ "$(id -u)" = 0 ]; then
   id "$user" >/dev/null 2>&1 ||
     useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-  exec runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 VELMORA_TRACE="${VELMORA_TRACE:-}" \
-    dbus-run-session -- bash ${VELMORA_TRACE:+-x} "$here/wayland_test.sh" "$program"
+  stage=$(mktemp -d /tmp/velmora-wayland.XXXXXX)
+  trap 'rm -rf "$stage"' EXIT
+  # The program starts the window's program beside it.
+  mkdir "$stage/bin" "$stage/tests"
+  cp "$program" "$(dirname "$program")/velmora-window" "$stage/bin/"
+  cp "$here/wayland_test.sh" "$here/x_session.sh" "$here/atspi_read.py" "$here/field_walk.py" \
+    "$stage/tests/"
+  chmod -R a+rX "$stage"
+  status=0
+  runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 VELMORA_TRACE="${VELMORA_TRACE:-}" \
+    dbus-run-session -- bash ${VELMORA_TRACE:+-x} "$stage/tests/wayland_test.sh" \
+    "$stage/bin/$(basename "$program")" || status=$?
+  exit "$status"
 fi
 
 for tool in sway wtype python3; do
