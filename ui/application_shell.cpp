@@ -9,7 +9,6 @@
 #include "captions.h"
 #include "dialogs.h"
 #include "figure_actions.h"
-#include "figure_check.h"
 #include "grade_choice.h"
 #include "input_box.h"
 #include "run_computation.h"
@@ -66,7 +65,7 @@ void ApplicationShell::Rejudge(Grade grade) {
   // The judging is pure: the last run is judged anew, in the window, the sheet and the copy.
   if (!actions_->record()) return;
   EndedRun record = *actions_->record();
-  record.grade = grade;
+  JudgeAgainst(record, grade);
   ShowJudgement(window_, record);
   actions_->RunEnded(record);
 }
@@ -86,19 +85,18 @@ void ApplicationShell::RunWith(RunScreen& screen) {
   emit runStarted();
   std::optional<EndedRun> ended;
   try {
-    ended = RunComputation(screen);
+    ended = RunComputation(screen, grade_->grade());
   } catch (const RunAbandoned&) {
     dialogs_->FinishPrompting();
     window_.Restore(before);
     emit runAbandoned();
     return;
   }
-  EndedRun& record = *ended;
-  record.grade = grade_->grade();
+  const EndedRun& record = *ended;
   // A complete run whose tau test names an angle shows which one to look at first; a figure
   // that cannot be right has no one angle to name.
   const RunReport& report = record.report;
-  if (TauTestOutcome(report, CheckFigure(report)) == TauOutcome::Suspect) {
+  if (record.judgement.tau == TauOutcome::Suspect) {
     const int suspect = *report.diagnostics->test->suspect;
     ShowSuspectAngle(suspect, report.diagnostics->test->tau[suspect], kTauCritical,
                      report.diagnostics->estimatedError

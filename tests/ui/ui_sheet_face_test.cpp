@@ -18,6 +18,7 @@ const QString kFamily = QString::fromLatin1(kSheetFaceFamily);
 EndedRun Named(const QString& pointName) {
   EndedRun record;
   record.pointName = pointName;
+  JudgeAgainst(record, velmora::Grade::None);
   return record;
 }
 
