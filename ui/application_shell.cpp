@@ -27,7 +27,10 @@ ApplicationShell::ApplicationShell(std::optional<Grade> sessionGrade)
       {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
   grade_ = new GradeChoice(window_, sessionGrade);
   connect(grade_, &GradeChoice::gradeChanged, this, &ApplicationShell::Rejudge);
-  figures_ = new FigureActions(*this);
+  figures_ = new FigureActions({window_, [this]() -> Dialogs& { return *dialogs_; }, screen(),
+                                [this](RunScreen& screen) { RunWith(screen); }});
+  connect(this, &ApplicationShell::runStarted, figures_, &FigureActions::RunStarted);
+  connect(this, &ApplicationShell::runEnded, figures_, &FigureActions::RunEnded);
   // The prompts and messages of a run guard the window; 计算, 结束 and the grade say so in the
   // menu too.
   for (QAction* command :

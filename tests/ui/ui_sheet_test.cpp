@@ -29,6 +29,7 @@
 #include "packed_angle.h"
 #include "sheet_actions.h"
 #include "sheet_copy.h"
+#include "sheet_face.h"
 #include "sheet_file.h"
 #include "sheet_page.h"
 
