@@ -7,7 +7,6 @@
 
 #include "captions.h"
 #include "failure_message.h"
-#include "figure_check.h"
 #include "grade_words.h"
 #include "numbers.h"
 
@@ -89,8 +88,7 @@ std::string Utf8(const QString& text) {
 }  // namespace
 
 ResultWriter::ResultWriter(Grade grade)
-    : grade_(grade),
-      gradeName_(Utf8(ui::GradeName(grade))),
+    : gradeName_(Utf8(ui::GradeName(grade))),
       tauNotDone_(Utf8(ui::TauWord(TauOutcome::NotDone))),
       tauNone_(Utf8(ui::TauWord(TauOutcome::NoSuspect))) {
   for (int k = 1; k <= kAngleCount; ++k) {
@@ -122,7 +120,7 @@ void ResultWriter::AppendError(std::string& out, const fieldbook::FigureRow& row
 }
 
 void ResultWriter::AppendRun(std::string& out, const fieldbook::FigureRow& row,
-                             const RunReport& report) const {
+                             const RunReport& report, const RunJudgement& judgement) const {
   CsvLine line(out);
   char text[kNumberTextCapacity];
   line.Number(std::string_view(
@@ -145,9 +143,8 @@ void ResultWriter::AppendRun(std::string& out, const fieldbook::FigureRow& row,
     line.Number(
         std::string_view(text, value ? WriteStatedNumber(value->quantity, value->value, text) : 0));
   }
-  const std::vector<FigureFinding> findings = CheckFigure(report);
   // B（k） for the suspect angle, 无 when the tau test names none, 未作 when it was not made.
-  switch (TauTestOutcome(report, findings)) {
+  switch (judgement.tau) {
     case TauOutcome::Suspect:
       line << suspect_[static_cast<std::size_t>(*report.diagnostics->test->suspect)];
       break;
@@ -158,16 +155,16 @@ void ResultWriter::AppendRun(std::string& out, const fieldbook::FigureRow& row,
       line << tauNotDone_;
       break;
   }
-  if (const std::optional<FigureJudgement> judgement = JudgeFigure(report, grade_)) {
-    line << gradeName_ << ui::FigureVerdictText(*judgement);
+  if (judgement.limits) {
+    line << gradeName_ << ui::FigureVerdictText(*judgement.limits);
   } else {
     line << ""
          << "";
   }
-  if (findings.empty()) {
+  if (judgement.findings.empty()) {
     line << "";
   } else {
-    line << ui::FigureCheckText(findings);
+    line << ui::FigureCheckText(judgement.findings);
   }
   line << row.extra;
   line.End();

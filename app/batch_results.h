@@ -9,6 +9,7 @@
 
 #include "figure_file.h"
 #include "grade.h"
+#include "run_judgement.h"
 #include "run_report.h"
 
 namespace velmora::app {
@@ -27,12 +28,13 @@ class ResultWriter {
   void AppendError(std::string& out, const fieldbook::FigureRow& row) const;
 
   // The results of a figure's run: status "ok" or the failure's kind in the window's words, the
-  // failure's place, every quantity the run formed, the tau test's verdict, the grade's name and
-  // the verdict against its limits (both empty for Grade::None), and the figure check's sentence.
-  void AppendRun(std::string& out, const fieldbook::FigureRow& row, const RunReport& report) const;
+  // failure's place, every quantity the run formed, and from the run's judgement the tau test's
+  // verdict, the grade's name and the verdict against its limits (both empty for Grade::None), and
+  // the figure check's sentence.
+  void AppendRun(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
+                 const RunJudgement& judgement) const;
 
  private:
-  Grade grade_;
   std::string gradeName_;
   std::string tauNotDone_, tauNone_;
   std::array<std::string, kAngleCount + 1> suspect_;  // B（k） for angle k, 1..8

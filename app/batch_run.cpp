@@ -47,16 +47,16 @@ QString Words(const char* source) {
   return QCoreApplication::translate("Batch", source);
 }
 
-// The results of each row of the block as text, and with keepReports each run's report for its
-// sheet.
-void ComputeBlock(const ResultWriter& writer, RowBlock& block, bool keepReports) {
+// The results of each row of the block as text, each run judged against the grade, and with
+// keepReports each run for its sheet.
+void ComputeBlock(const ResultWriter& writer, Grade grade, RowBlock& block, bool keepReports) {
   block.text.clear();
   block.ends.resize(block.count);
   block.failed.resize(block.count);
-  block.reports.resize(keepReports ? block.count : 0);
+  block.runs.resize(keepReports ? block.count : 0);
   for (std::size_t i = 0; i < block.count; ++i) {
     fieldbook::FigureRow& row = block.rows[i];
-    if (keepReports) block.reports[i].reset();
+    if (keepReports) block.runs[i].reset();
     if (row.error) {
       block.failed[i] = true;
       writer.AppendError(block.text, row);
@@ -68,8 +68,9 @@ void ComputeBlock(const ResultWriter& writer, RowBlock& block, bool keepReports)
       // The results never show the ellipse; only a sheet does.
       RunReport report = RunWhole(work, keepReports ? EllipseWanted::Yes : EllipseWanted::No);
       block.failed[i] = report.failure.has_value();
-      writer.AppendRun(block.text, row, report);
-      if (keepReports) block.reports[i] = std::move(report);
+      RunJudgement judgement = JudgeRun(report, grade);
+      writer.AppendRun(block.text, row, report, judgement);
+      if (keepReports) block.runs[i] = JudgedRun{std::move(report), std::move(judgement)};
     }
     block.ends[i] = block.text.size();
   }
@@ -150,9 +151,10 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
       }
       pending.append(block.text, i == 0 ? 0 : block.ends[i - 1],
                      block.ends[i] - (i == 0 ? 0 : block.ends[i - 1]));
-      if (sheets != nullptr && block.reports[i]) {
+      if (sheets != nullptr && block.runs[i]) {
         QString path;
-        if (!sheets->Write(std::move(*block.reports[i]), row.name, grade, &path, &error)) {
+        if (!sheets->Write(std::move(block.runs[i]->report), std::move(block.runs[i]->judgement),
+                           row.name, &path, &error)) {
           Tell(errors, QStringLiteral("%1: %2").arg(path, error));
           otherFileFailed = true;
         }
@@ -165,8 +167,9 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
   std::deque<std::unique_ptr<RowBlock>> inFlight;
   std::vector<std::unique_ptr<RowBlock>> spare;
   const bool keepReports = sheets != nullptr;
-  BlockComputer computer(
-      [&writer, keepReports](RowBlock& block) { ComputeBlock(writer, block, keepReports); });
+  BlockComputer computer([&writer, grade, keepReports](RowBlock& block) {
+    ComputeBlock(writer, grade, block, keepReports);
+  });
   bool readAll = false;
   while (!outputFailed && !otherFileFailed) {
     if (!readAll && inFlight.size() < kBlocksHeld) {
@@ -187,7 +190,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
       }
       // The second thread computes while it has work; when it has enough, this one helps.
       if (!computer.Offer(*block, kBlocksWaiting)) {
-        ComputeBlock(writer, *block, keepReports);
+        ComputeBlock(writer, grade, *block, keepReports);
         block->done = true;
       }
       inFlight.push_back(std::move(block));

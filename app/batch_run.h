@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "grade.h"
+#include "run_judgement.h"
 #include "run_report.h"
 
 namespace velmora::app {
@@ -18,10 +19,10 @@ class SheetWriter {
   virtual ~SheetWriter() = default;
   // Makes the folder the sheets go in if it is not there; false when it cannot be made.
   virtual bool MakeFolder(const QString& path) = 0;
-  // Writes the sheet of a figure's run, judged against the grade, into that folder; false on
-  // failure, with the file's path and why.
-  virtual bool Write(RunReport report, const QString& pointName, Grade grade, QString* path,
-                     QString* error) = 0;
+  // Writes the sheet of a figure's run, with its judgement, into that folder; false on failure,
+  // with the file's path and why.
+  virtual bool Write(RunReport report, RunJudgement judgement, const QString& pointName,
+                     QString* path, QString* error) = 0;
 };
 
 // Runs the batch and returns its exit status: 0 every figure computed, 1 some row failed or was

@@ -13,10 +13,9 @@ bool SheetFolder::MakeFolder(const QString& path) {
   return dir_.mkpath(QStringLiteral("."));
 }
 
-bool SheetFolder::Write(RunReport report, const QString& pointName, Grade grade, QString* path,
-                        QString* error) {
-  ui::EndedRun record = ui::MakeEndedRun(std::move(report), pointName);
-  record.grade = grade;
+bool SheetFolder::Write(RunReport report, RunJudgement judgement, const QString& pointName,
+                        QString* path, QString* error) {
+  const ui::EndedRun record = ui::MakeEndedRun(std::move(report), std::move(judgement), pointName);
   const QString proposed = ui::SheetFileName(record.pointName, record.time.date());
   const QString stem = proposed.chopped(4);  // without ".pdf"
   *path = dir_.filePath(proposed);

@@ -13,7 +13,7 @@ namespace velmora::app {
 class SheetFolder final : public SheetWriter {
  public:
   bool MakeFolder(const QString& path) override;
-  bool Write(RunReport report, const QString& pointName, Grade grade, QString* path,
+  bool Write(RunReport report, RunJudgement judgement, const QString& pointName, QString* path,
              QString* error) override;
 
  private:

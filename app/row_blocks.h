@@ -14,9 +14,16 @@
 #include <vector>
 
 #include "figure_file.h"
+#include "run_judgement.h"
 #include "run_report.h"
 
 namespace velmora::app {
+
+// A figure's run with its judgement, kept for its sheet.
+struct JudgedRun {
+  RunReport report;
+  RunJudgement judgement;
+};
 
 // Rows of the file, one after another, with their results once computed.
 struct RowBlock {
@@ -25,8 +32,8 @@ struct RowBlock {
   std::string text;               // the results rows, one after another
   std::vector<std::size_t> ends;  // where each row's results end in text
   std::vector<char> failed;       // whether each row failed or was no figure
-  // With sheets: the report of each figure's run, for the sheet written in order.
-  std::vector<std::optional<RunReport>> reports;
+  // With sheets: each figure's run, for the sheet written in order.
+  std::vector<std::optional<JudgedRun>> runs;
   bool done = false;  // computed; guarded by its BlockComputer's lock once handed to it
 };
 

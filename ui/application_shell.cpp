@@ -9,7 +9,6 @@
 #include "captions.h"
 #include "dialogs.h"
 #include "figure_actions.h"
-#include "figure_check.h"
 #include "grade_choice.h"
 #include "input_box.h"
 #include "run_computation.h"
@@ -28,7 +27,10 @@ ApplicationShell::ApplicationShell(std::optional<Grade> sessionGrade)
       {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
   grade_ = new GradeChoice(window_, sessionGrade);
   connect(grade_, &GradeChoice::gradeChanged, this, &ApplicationShell::Rejudge);
-  figures_ = new FigureActions(*this);
+  figures_ = new FigureActions({window_, [this]() -> Dialogs& { return *dialogs_; }, screen(),
+                                [this](RunScreen& screen) { RunWith(screen); }});
+  connect(this, &ApplicationShell::runStarted, figures_, &FigureActions::RunStarted);
+  connect(this, &ApplicationShell::runEnded, figures_, &FigureActions::RunEnded);
   // The prompts and messages of a run guard the window; 计算, 结束 and the grade say so in the
   // menu too.
   for (QAction* command :
@@ -66,7 +68,7 @@ void ApplicationShell::Rejudge(Grade grade) {
   // The judging is pure: the last run is judged anew, in the window, the sheet and the copy.
   if (!actions_->record()) return;
   EndedRun record = *actions_->record();
-  record.grade = grade;
+  JudgeAgainst(record, grade);
   ShowJudgement(window_, record);
   actions_->RunEnded(record);
 }
@@ -86,19 +88,18 @@ void ApplicationShell::RunWith(RunScreen& screen) {
   emit runStarted();
   std::optional<EndedRun> ended;
   try {
-    ended = RunComputation(screen);
+    ended = RunComputation(screen, grade_->grade());
   } catch (const RunAbandoned&) {
     dialogs_->FinishPrompting();
     window_.Restore(before);
     emit runAbandoned();
     return;
   }
-  EndedRun& record = *ended;
-  record.grade = grade_->grade();
+  const EndedRun& record = *ended;
   // A complete run whose tau test names an angle shows which one to look at first; a figure
   // that cannot be right has no one angle to name.
   const RunReport& report = record.report;
-  if (TauTestOutcome(report, CheckFigure(report)) == TauOutcome::Suspect) {
+  if (record.judgement.tau == TauOutcome::Suspect) {
     const int suspect = *report.diagnostics->test->suspect;
     ShowSuspectAngle(suspect, report.diagnostics->test->tau[suspect], kTauCritical,
                      report.diagnostics->estimatedError

@@ -5,7 +5,6 @@
 #include "angle_conversion.h"
 #include "captions.h"
 #include "failure_message.h"
-#include "figure_check.h"
 #include "grade_words.h"
 #include "numbers.h"
 #include "quantity_table.h"
@@ -74,7 +73,7 @@ void AddJudgement(const QuantityJudgement& judged, QList<SheetLine>& lines) {
 // the record has a grade each judged one's limit and verdict.
 QList<SheetLine> ShownLines(const EndedRun& record, SheetGroup group) {
   QList<SheetLine> lines;
-  const std::optional<FigureJudgement> judgement = JudgeFigure(record.report, record.grade);
+  const std::optional<FigureJudgement>& judgement = record.judgement.limits;
   for (const QuantityRow& row : QuantityRows()) {
     if (row.group != group) continue;
     if (const ShownValue* shown = record.report.Shown(row.quantity)) {
@@ -127,20 +126,21 @@ SheetSection Heading(const EndedRun& record) {
 
 // The grade under the heading; none without one.
 QList<SheetLine> GradeLine(const EndedRun& record) {
-  if (record.grade == Grade::None) return {};
+  if (record.judgement.grade == Grade::None) return {};
   const QString caption = QCoreApplication::translate("Sheet", "限差等级");
-  return {{caption, GradeName(record.grade), {}, caption}};
+  return {{caption, GradeName(record.judgement.grade), {}, caption}};
 }
 
 // The figure check and the verdict against the grade, under the results: the copy's 图形检核
 // row and the page's lines, when there is something to say.
 SheetSection Judgement(const EndedRun& record) {
   SheetSection section{{}, SheetLayout::Notes};
-  if (const auto judgement = JudgeFigure(record.report, record.grade)) {
+  const RunJudgement& judged = record.judgement;
+  if (judged.limits) {
     section.notes << QCoreApplication::translate("Sheet", "限差检验（%1）：%2")
-                         .arg(GradeName(record.grade), FigureVerdictText(*judgement));
+                         .arg(GradeName(judged.grade), FigureVerdictText(*judged.limits));
   }
-  const QString check = FigureCheckText(CheckFigure(record.report));
+  const QString check = FigureCheckText(judged.findings);
   if (!check.isEmpty()) {
     section.lines << SheetLine{
         QCoreApplication::translate("Sheet", "图形检核"), check, {}, {}, {}, SheetShows::CopyOnly};
@@ -160,24 +160,31 @@ SheetSection KnownPoints(const EndedRun& record) {
   return section;
 }
 
+// Why the tau test was not made.
+QString TauNotMadeText(TauNotMade reason) {
+  switch (reason) {
+    case TauNotMade::FigureCheckFailed:
+      return QCoreApplication::translate("Sheet", "图形检核不通过");
+    case TauNotMade::RunStopped:
+      return Stopped();
+    case TauNotMade::ConditionsDependent:
+      return QCoreApplication::translate("Sheet", "条件方程线性相关，多余观测分量无定义");
+    case TauNotMade::MbTooSmall:
+      break;
+  }
+  return QCoreApplication::translate("Sheet",
+                                     "单位权测角中误差 mb 小于 %1 秒，改正数只是计算的舍入")
+      .arg(FixedNumber(kLeastTestedMb, 3));
+}
+
 // The tau test in words under the angle table, and its verdict for the copy.
 void AddTauTest(const EndedRun& record, SheetSection& section) {
-  const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
-  const bool checked = CheckFigure(record.report).empty();
-  const TauTest* test = checked && d && d->test ? &*d->test : nullptr;
   QString verdict = QCoreApplication::translate("Sheet", "未作");
   QString note;
-  if (test == nullptr) {
-    const QString reason =
-        !checked ? QCoreApplication::translate("Sheet", "图形检核不通过")
-        : !d     ? Stopped()
-        : !d->redundancy
-            ? QCoreApplication::translate("Sheet", "条件方程线性相关，多余观测分量无定义")
-            : QCoreApplication::translate("Sheet",
-                                          "单位权测角中误差 mb 小于 %1 秒，改正数只是计算的舍入")
-                  .arg(FixedNumber(kLeastTestedMb, 3));
-    note = QCoreApplication::translate("Sheet", "τ 检验：未作（%1）").arg(reason);
+  if (const std::optional<TauNotMade> notMade = record.judgement.tauNotMade) {
+    note = QCoreApplication::translate("Sheet", "τ 检验：未作（%1）").arg(TauNotMadeText(*notMade));
   } else {
+    const TauTest* test = &*record.report.diagnostics->test;
     const QString largest = AngleCaption(test->largest - 1);
     verdict = test->suspect ? AngleCaption(*test->suspect - 1)
                             : QCoreApplication::translate("Sheet", "无");
@@ -199,8 +206,7 @@ SheetSection Angles(const EndedRun& record) {
                        {},
                        QCoreApplication::translate("Sheet", "角")};
   const std::optional<AngleDiagnostics>& d = record.report.diagnostics;
-  const bool tested =
-      TauTestOutcome(record.report, CheckFigure(record.report)) == TauOutcome::Suspect;
+  const bool tested = record.judgement.tau == TauOutcome::Suspect;
   for (int k = 0; k < static_cast<int>(record.report.angles.size()); ++k) {
     const AngleReport& angle = record.report.angles[static_cast<std::size_t>(k)];
     const AngleGeometry& g = kAngleGeometry[k];

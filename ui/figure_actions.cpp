@@ -6,11 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <array>
 
-#include "application_shell.h"
 #include "dialogs.h"
 #include "figure_choice.h"
-#include "prompt_protocol.h"
+#include "form1.h"
 #include "run_screen.h"
 #include "sheet_file.h"
 
@@ -51,24 +51,26 @@ class FigureScreen final : public RunScreen {
 // The window's own screen, with each prompt for a value holding the last run's value.
 class RerunScreen final : public RunScreen {
  public:
-  RerunScreen(ApplicationShell& shell, FigureInputs last) : shell_(shell), last_(std::move(last)) {}
+  RerunScreen(const FigureHost& host, FigureInputs last) : host_(host), last_(std::move(last)) {}
 
   QString AskInput(const QString& prompt, Input input,
                    const std::optional<QString>& confirming) override {
     // Only the first prompt for a value holds the last run's: a correction asks for another.
-    const QString first = input == Input::PointName ? PointNamePrompt() : Confirmed(input).first;
-    if (prompt == first) shell_.dialogs().ProposeAnswer(ValueOf(last_, input));
-    return shell_.screen().AskInput(prompt, input, confirming);
+    bool& asked = asked_.at(static_cast<std::size_t>(input));
+    if (!confirming && !asked) host_.dialogs().ProposeAnswer(ValueOf(last_, input));
+    asked = asked || !confirming;
+    return host_.screen.AskInput(prompt, input, confirming);
   }
-  void FinishPrompting() override { shell_.screen().FinishPrompting(); }
+  void FinishPrompting() override { host_.screen.FinishPrompting(); }
   void SetField(const Field& field, const QString& text) override {
-    shell_.screen().SetField(field, text);
+    host_.screen.SetField(field, text);
   }
-  void ShowFailure(const QString& message) override { shell_.screen().ShowFailure(message); }
+  void ShowFailure(const QString& message) override { host_.screen.ShowFailure(message); }
 
  private:
-  ApplicationShell& shell_;
+  const FigureHost& host_;
   FigureInputs last_;
+  std::array<bool, kInputCount> asked_{};  // whether each input's value was asked for yet
 };
 
 QString AskOpenPath(QWidget* parent, const QString& folder) {
@@ -137,9 +139,9 @@ QByteArray FigureFileBytes(const FigureInputs& inputs) {
   return QByteArray::fromStdString(out);
 }
 
-FigureActions::FigureActions(ApplicationShell& shell) : QObject(&shell.window()), shell_(shell) {
+FigureActions::FigureActions(FigureHost host) : QObject(&host.window), host_(std::move(host)) {
   setObjectName(QStringLiteral("figureActions"));
-  Form1& window = shell_.window();
+  Form1& window = host_.window;
   const auto make = [this, &window](const QString& text, const QKeySequence& keys,
                                     void (FigureActions::*slot)()) {
     auto* action = new QAction(text, &window);
@@ -157,8 +159,6 @@ FigureActions::FigureActions(ApplicationShell& shell) : QObject(&shell.window())
   window.AddFileActions({separator, open_, save_, rerun_});
   save_->setEnabled(false);
   rerun_->setEnabled(false);
-  connect(&shell_, &ApplicationShell::runStarted, this, &FigureActions::RunStarted);
-  connect(&shell_, &ApplicationShell::runEnded, this, &FigureActions::RunEnded);
 
   chooseOpenFile = [&window](const QString& folder) { return AskOpenPath(&window, folder); };
   chooseSaveFile = [&window](const QString& proposed) { return AskSavePath(&window, proposed); };
@@ -185,7 +185,7 @@ QString FigureActions::Folder() const {
 }
 
 void FigureActions::Tell(const QString& message) {
-  shell_.dialogs().ShowMessage(message);
+  host_.dialogs().ShowMessage(message);
 }
 
 void FigureActions::Open() {
@@ -221,8 +221,8 @@ void FigureActions::Open() {
 }
 
 void FigureActions::Compute(const fieldbook::FigureRow& row) {
-  FigureScreen screen(shell_.screen(), FigureInputs{row.name, row.known, row.observed});
-  shell_.RunWith(screen);
+  FigureScreen screen(host_.screen, FigureInputs{row.name, row.known, row.observed});
+  host_.runWith(screen);
 }
 
 void FigureActions::Save() {
@@ -244,8 +244,8 @@ void FigureActions::Save() {
 
 void FigureActions::Rerun() {
   if (!last_) return;
-  RerunScreen screen(shell_, *last_);
-  shell_.RunWith(screen);
+  RerunScreen screen(host_, *last_);
+  host_.runWith(screen);
 }
 
 }  // namespace velmora::ui

@@ -17,7 +17,18 @@ class QAction;
 
 namespace velmora::ui {
 
-class ApplicationShell;
+class Dialogs;
+class Form1;
+class RunScreen;
+
+// What the field book uses of the program: its window, the dialogs of the moment (tests put
+// scripted ones in place), the window's own screen, and a run through another screen.
+struct FigureHost {
+  Form1& window;
+  std::function<Dialogs&()> dialogs;
+  RunScreen& screen;
+  std::function<void(RunScreen&)> runWith;
+};
 
 // The inputs of one figure, as confirmed or as read from a file: the texts a run is given.
 struct FigureInputs {
@@ -37,8 +48,8 @@ class FigureActions : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the actions to the shell's window and file menu.
-  explicit FigureActions(ApplicationShell& shell);
+  // Adds the actions to the window and its file menu.
+  explicit FigureActions(FigureHost host);
 
   QAction* open() const { return open_; }
   QAction* save() const { return save_; }
@@ -50,9 +61,11 @@ class FigureActions : public QObject {
   std::function<QString(const QString& proposed)> chooseSaveFile;
   std::function<int(const QList<fieldbook::FigureRow>& rows)> chooseFigure;
 
- private:
+  // A run started, or ended with this record: the actions follow.
   void RunStarted();
   void RunEnded(const EndedRun& record);
+
+ private:
   void Open();
   void Save();
   void Rerun();
@@ -60,7 +73,7 @@ class FigureActions : public QObject {
   QString Folder() const;
   void Tell(const QString& message);
 
-  ApplicationShell& shell_;
+  FigureHost host_;
   QAction* open_;
   QAction* save_;
   QAction* rerun_;

@@ -4,8 +4,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "sheet_face.h"
-
 namespace velmora::ui {
 
 namespace {
@@ -33,17 +31,6 @@ QString FirstInstalled(const QStringList& faces) {
 }
 
 }  // namespace
-
-QStringList SheetFamilies() {
-  return {QStringLiteral("DejaVu Sans"), SheetCjkFamily()};
-}
-
-QFont SheetFont(int dpi) {
-  QFont font;
-  font.setFamilies(SheetFamilies());
-  font.setPixelSize(qRound(kSheetPoints * dpi / 72));
-  return font;
-}
 
 QString InstalledFamily(const char* family) {
   // Resolved once per family and process: a font asked for by an old Windows name would go

@@ -17,20 +17,6 @@ inline constexpr const char* kSongSubstitute = "Noto Serif CJK SC";
 // Registers the substitutes with QFont. Call once before the first window is built.
 void InstallFontSubstitutes();
 
-// The families a printed or saved sheet draws its text in: Latin from a Latin face, Chinese from
-// the sheet's own CJK face while one is registered (sheet_face.h), so that text copied out of the
-// PDF is the text drawn; without it, the installed sans face.
-QStringList SheetFamilies();
-
-// The sizes of the sheet's text in points: body, section heads, the title.
-inline constexpr double kSheetPoints = 9;
-inline constexpr double kSheetSectionPoints = 10;
-inline constexpr double kSheetTitlePoints = 14;
-
-// The sheet's body font for a device of `dpi` dots per inch, sized in the device's pixels so that
-// every face of the family list, Latin and CJK, is drawn at the same size on every device.
-QFont SheetFont(int dpi);
-
 // The installed face that stands for a family the layout names: the Song face for 宋体 and
 // SimSun, the sans face for the others.
 QString InstalledFamily(const char* family);

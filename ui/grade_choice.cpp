@@ -9,7 +9,6 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include "figure_check.h"
 #include "form1.h"
 #include "grade_words.h"
 #include "sheet_text.h"
@@ -77,14 +76,15 @@ void GradeChoice::Show(Grade grade) {
 
 void ShowJudgement(Form1& window, const EndedRun& record) {
   window.ClearLimitMarks();
-  if (const auto judgement = JudgeFigure(record.report, record.grade)) {
-    for (const QuantityJudgement& quantity : judgement->quantities) {
+  const RunJudgement& judgement = record.judgement;
+  if (judgement.limits) {
+    for (const QuantityJudgement& quantity : judgement.limits->quantities) {
       if (quantity.verdict == Verdict::Beyond) {
-        window.MarkBeyondLimit(quantity.quantity, BeyondLimitText(quantity, record.grade));
+        window.MarkBeyondLimit(quantity.quantity, BeyondLimitText(quantity, judgement.grade));
       }
     }
   }
-  const QString check = FigureCheckText(CheckFigure(record.report));
+  const QString check = FigureCheckText(judgement.findings);
   if (check.isEmpty()) {
     window.statusBar()->clearMessage();
   } else {

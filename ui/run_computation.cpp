@@ -29,7 +29,7 @@ void WriteResults(RunScreen& screen, const ShownValues& values) {
 
 }  // namespace
 
-EndedRun RunComputation(RunScreen& screen) {
+EndedRun RunComputation(RunScreen& screen, Grade grade) {
   AdjustmentWork work{};
   for (int k = 0; k < kCoordinateCount; ++k) {
     const Input input = InputOf(static_cast<Coordinate>(k));
@@ -43,14 +43,14 @@ EndedRun RunComputation(RunScreen& screen) {
     if (const auto failure = EnterAngle(work, i, report)) {
       screen.FinishPrompting();
       screen.ShowFailure(FailureMessage(*failure));
-      return MakeEndedRun(std::move(report), pointName);
+      return MakeEndedRun(std::move(report), pointName, grade);
     }
   }
   screen.FinishPrompting();
   const auto failure = ComputeResults(work, report);
   WriteResults(screen, report.values);
   if (failure) screen.ShowFailure(FailureMessage(*failure));
-  return MakeEndedRun(std::move(report), pointName);
+  return MakeEndedRun(std::move(report), pointName, grade);
 }
 
 void EndProgram(QWidget& window) {

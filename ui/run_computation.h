@@ -12,8 +12,8 @@ class RunScreen;
 // Compute: asks Xa, Ya, Xb, Yb, Xc, Yc, the name of P and the angles b1 to b8, then
 // adjusts and writes every result field the moment its text exists. Nothing is cleared first;
 // a failure stops the run where it happens and tells the operator why. Returns what the run
-// confirmed and computed.
-EndedRun RunComputation(RunScreen& screen);
+// confirmed and computed, judged against the grade.
+EndedRun RunComputation(RunScreen& screen, Grade grade);
 
 // End: closes the window and ends the program.
 void EndProgram(QWidget& window);

@@ -128,7 +128,7 @@ void SheetActions::Preview() {
   if (!record_) return;
   // The preview draws its pages again from what was painted, in the sheet's face by name: the
   // face stays registered while it shows.
-  const SheetFace face(*record_);
+  const SheetFace face(SheetCharacters(*record_));
   QPrinter printer(QPrinter::HighResolution);
   SetSheetPage(printer);
   QPrintPreviewDialog dialog(&printer, &window_);

@@ -8,15 +8,12 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFontDatabase>
-#include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 
-#include "computation_sheet.h"
 #include "fonts.h"
-#include "sheet_page.h"
 
 namespace velmora::ui {
 
@@ -225,10 +222,8 @@ QByteArray MakeSheetFace(const QString& text, bool bold) {
   return MakeFace(CodePoints(text), bold);
 }
 
-SheetFace::SheetFace(const EndedRun& record) {
-  QTextDocument page;
-  page.setHtml(SheetHtml(record));
-  QList<char32_t> wanted = CodePoints(page.toPlainText());
+SheetFace::SheetFace(const QString& text) {
+  QList<char32_t> wanted = CodePoints(text);
   Registered& registered = Registry();
   ++registered.holders;
   const bool held = std::includes(registered.codePoints.cbegin(), registered.codePoints.cend(),
@@ -262,6 +257,17 @@ SheetFace::~SheetFace() {
 QString SheetCjkFamily() {
   return Registry().ids.isEmpty() ? QString::fromUtf8(kSansSubstitute)
                                   : QString::fromLatin1(kSheetFaceFamily);
+}
+
+QStringList SheetFamilies() {
+  return {QStringLiteral("DejaVu Sans"), SheetCjkFamily()};
+}
+
+QFont SheetFont(int dpi) {
+  QFont font;
+  font.setFamilies(SheetFamilies());
+  font.setPixelSize(qRound(kSheetPoints * dpi / 72));
+  return font;
 }
 
 }  // namespace velmora::ui

@@ -9,10 +9,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QList>
 #include <QString>
-
-#include "ended_run.h"
+#include <QStringList>
 
 namespace velmora::ui {
 
@@ -24,12 +24,12 @@ inline constexpr const char* kSheetFaceFamily = "Velmora Sheet CJK SC";
 // that paints the same sheet again makes nothing.
 QByteArray MakeSheetFace(const QString& text, bool bold);
 
-// While one lives, the face for the sheet's text is registered in both weights and the sheet's
-// families (SheetFamilies) name it; the last one gone removes it. Every painting of a sheet holds
-// one, and so does a preview for as long as it shows the sheet.
+// While one lives, the face for the sheet's text (SheetCharacters, sheet_page.h) is registered in
+// both weights and the sheet's families (SheetFamilies) name it; the last one gone removes it.
+// Every painting of a sheet holds one, and so does a preview for as long as it shows the sheet.
 class SheetFace {
  public:
-  explicit SheetFace(const EndedRun& record);
+  explicit SheetFace(const QString& text);
   ~SheetFace();
   SheetFace(const SheetFace&) = delete;
   SheetFace& operator=(const SheetFace&) = delete;
@@ -38,5 +38,19 @@ class SheetFace {
 // The family to set the sheet's Chinese in: kSheetFaceFamily while a SheetFace holds it, else
 // the installed sans face.
 QString SheetCjkFamily();
+
+// The families a printed or saved sheet draws its text in: Latin from a Latin face, Chinese from
+// the sheet's own CJK face while one is registered, so that text copied out of the PDF is the
+// text drawn; without it, the installed sans face.
+QStringList SheetFamilies();
+
+// The sizes of the sheet's text in points: body, section heads, the title.
+inline constexpr double kSheetPoints = 9;
+inline constexpr double kSheetSectionPoints = 10;
+inline constexpr double kSheetTitlePoints = 14;
+
+// The sheet's body font for a device of `dpi` dots per inch, sized in the device's pixels so that
+// every face of the family list, Latin and CJK, is drawn at the same size on every device.
+QFont SheetFont(int dpi);
 
 }  // namespace velmora::ui

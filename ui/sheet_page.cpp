@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "computation_sheet.h"
-#include "fonts.h"
 #include "sheet_face.h"
 
 namespace velmora::ui {
@@ -205,13 +204,20 @@ QString SheetHtml(const EndedRun& record) {
   return PageHtml(record, 96);
 }
 
+QString SheetCharacters(const EndedRun& record) {
+  QTextDocument page;
+  page.setHtml(SheetHtml(record));
+  return page.toPlainText();
+}
+
 void SetSheetPage(QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
 void PaintSheet(const EndedRun& record, QPagedPaintDevice& device) {
-  const SheetFace face(record);  // outlives the painter, which embeds the face as it ends
+  const SheetFace face(
+      SheetCharacters(record));  // outlives the painter, which embeds the face as it ends
   SetSheetPage(device);
   const int dpi = device.logicalDpiY();
   QTextDocument document;

@@ -14,6 +14,9 @@ namespace velmora::ui {
 // message.
 QString SheetHtml(const EndedRun& record);
 
+// The text the page shows, for the face that draws its Chinese (SheetFace).
+QString SheetCharacters(const EndedRun& record);
+
 // Gives the device the sheet's page: A4 upright, 15 mm margins on every side.
 void SetSheetPage(QPagedPaintDevice& device);
 

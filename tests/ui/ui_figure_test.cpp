@@ -253,6 +253,7 @@ class FigureTest : public QObject {
   }
 
   // B(3) named suspect, re-measured: every other value kept with Enter, the confirmations as ever.
+  // B(6) kept, then corrected at its confirmation: the correction's prompt proposes nothing.
   void rerunProposesEachValueSoOneAngleIsTypedAgain() {
     ApplicationShell shell;
     Form1& window = shell.window();
@@ -282,8 +283,16 @@ class FigureTest : public QObject {
                           Answer::TypeAndEnter,
                           i == 3 ? kExampleAngles[2] : QString(),
                           {}}
-            << DialogStep{input.firstConfirmation, Answer::TypeAndEnter, {}, {}};
+            << DialogStep{input.firstConfirmation,
+                          Answer::TypeAndEnter,
+                          i == 6 ? QStringLiteral("0") : QString(),
+                          {}};
       proposed << planted[i - 1] << QString();
+      if (i == 6) {
+        steps << DialogStep{input.correction, Answer::TypeAndEnter, kExampleAngles[5], {}}
+              << DialogStep{input.secondConfirmation, Answer::TypeAndEnter, {}, {}};
+        proposed << QString() << QString();
+      }
     }
     DialogDriver driver(steps);
     driver.proposed = proposed;

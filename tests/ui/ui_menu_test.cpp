@@ -350,7 +350,7 @@ class MenuTest : public QObject {
     QVERIFY(!window.IsBeyondLimit(velmora::Quantity::WFixedA));
     shell.gradeChoice().action(velmora::Grade::ThirdOrder)->trigger();
     QVERIFY(window.IsBeyondLimit(velmora::Quantity::WFixedA));
-    QCOMPARE(shell.sheetActions().record()->grade, velmora::Grade::ThirdOrder);
+    QCOMPARE(shell.sheetActions().record()->judgement.grade, velmora::Grade::ThirdOrder);
   }
 
   // A and B swapped: the run completes, the status bar says why the figure cannot be right, and

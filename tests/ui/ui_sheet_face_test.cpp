@@ -15,12 +15,6 @@ namespace {
 
 const QString kFamily = QString::fromLatin1(kSheetFaceFamily);
 
-EndedRun Named(const QString& pointName) {
-  EndedRun record;
-  record.pointName = pointName;
-  return record;
-}
-
 bool Registered() {
   return QFontDatabase::families().contains(kFamily);
 }
@@ -60,12 +54,12 @@ class SheetFaceTest : public QObject {
     QCOMPARE(SheetFamilies().last(), QString::fromUtf8(kSansSubstitute));
     QVERIFY(!Registered());
     {
-      const SheetFace first(Named(QStringLiteral("长方")));
+      const SheetFace first(QStringLiteral("长方"));
       QVERIFY(Registered());
       QCOMPARE(SheetFamilies().last(), kFamily);
       QCOMPARE(QFontInfo(QFont(kFamily)).family(), kFamily);
       {
-        const SheetFace second(Named(QStringLiteral("角日")));
+        const SheetFace second(QStringLiteral("角日"));
         const QRawFont face = QRawFont::fromFont(QFont(kFamily));
         for (const char32_t c : {U'长', U'方', U'角', U'日'}) QVERIFY(face.supportsCharacter(c));
       }

@@ -29,6 +29,7 @@
 #include "packed_angle.h"
 #include "sheet_actions.h"
 #include "sheet_copy.h"
+#include "sheet_face.h"
 #include "sheet_file.h"
 #include "sheet_page.h"
 
@@ -583,14 +584,14 @@ class SheetTest : public QObject {
       PressCompute(window);
     }
     EndedRun record = *ActionsOf(window).record();
-    QCOMPARE(record.grade, velmora::Grade::None);
+    QCOMPARE(record.judgement.grade, velmora::Grade::None);
     const QString ungraded = SheetTabSeparated(record);
     QVERIFY(!ungraded.contains(QStringLiteral("限差")) &&
             !ungraded.contains(QStringLiteral("合格")));
     QVERIFY(!PlainSheet(record).contains(QStringLiteral("限差")));
     const QStringList plainRows = ungraded.split(u'\n', Qt::SkipEmptyParts);
 
-    record.grade = velmora::Grade::ThirdOrder;
+    JudgeAgainst(record, velmora::Grade::ThirdOrder);
     const QStringList rows = SheetTabSeparated(record).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(rows.contains(QStringLiteral("限差等级\t三等\t")));
     QCOMPARE(rows.size(), plainRows.size() + 1 + 2 * 7);
