@@ -27,10 +27,14 @@ struct OptionHelp {
 constexpr const char* kAbout = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Velmora 在已知点 A、B、C 构成的三角形之外插入新点 P，将大地四边形的八个\n"
-    "观测角分两组按条件平差。坐标、点名和观测角在窗口的提示框中输入。一次计算的\n"
-    "计算表可以打印、复制，或在操作员选定的位置保存为 PDF 文件；窗口不写其他任何\n"
-    "文件。程序只保存一项设置，即在“设置 > 限差等级”中选定的等级，存为\n"
-    "~/.config/velmora/velmora.conf（QSettings）中 [Judging] 组的 Grade。");
+    "观测角分两组按条件平差。坐标、点名和观测角在窗口的提示框中输入，或从观测\n"
+    "数据文件（与 --batch 读的 CSV 文件相同）中打开：Ctrl+O、“文件 > 最近打开”，\n"
+    "或把文件拖到窗口上；文件中有多个图形时选择其一。一次计算的计算表可以打印、\n"
+    "复制或保存为 PDF 文件；其输入可用 Ctrl+S 保存为观测数据文件：从文件打开的\n"
+    "图形写回它在原文件中的那一行，其他行、其他列、备注和文件的编码都不变；也可\n"
+    "另存为新文件，备注随图形一起保存。窗口只写操作员选定的文件。程序保存两项\n"
+    "设置：“设置 > 限差等级”中选定的等级和最近打开的文件，存在\n"
+    "~/.config/velmora/velmora.conf（QSettings）中；无法保存时窗口会说明一次。");
 
 constexpr OptionHelp kOptions[] = {
     {"--help", QT_TRANSLATE_NOOP("CommandLine", "显示本帮助后退出")},

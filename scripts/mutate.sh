@@ -55,7 +55,7 @@ tests_for() {
   case "$1" in
     engine/*) echo "engine_tests" ;;
     ui/prompt_protocol.cpp | ui/typed_answer.cpp)
-      echo "ui_protocol_test fieldbook_tests $ui_tests"
+      echo "ui_protocol_test fieldbook_tests ui_english_test $ui_tests"
       ;;
     ui/message_box.cpp | ui/message_box.h | ui/dialog_guard.cpp) echo "ui_dialogs_test $ui_tests" ;;
     # The box holds the value F5 proposes, which the field book's tests drive.
@@ -67,7 +67,12 @@ tests_for() {
     ui/sheet_face.cpp) echo "ui_sheet_face_test $ui_tests" ;;
     ui/qt_language.cpp | ui/words_language.cpp) echo "ui_english_test ui_caption_fit_test $ui_tests" ;;
     ui/control_table.cpp) echo "ui_caption_fit_test $ui_tests" ;;
-    ui/figure_actions.cpp | ui/figure_choice.cpp) echo "ui_figure_test ui_menu_test" ;;
+    ui/figure_actions.cpp | ui/figure_choice.cpp | ui/figure_index.cpp)
+      echo "ui_figure_test ui_menu_test"
+      ;;
+    # English as it reads: the prompts, the sheet's numbers, the status bar's whole message.
+    ui/status_tip.cpp | ui/sheet_page.cpp) echo "ui_english_test $ui_tests" ;;
+    ui/caption_label.cpp) echo "ui_caption_fit_test $ui_tests" ;;
     ui/*) echo "$ui_tests" ;;
     fieldbook/*) echo "fieldbook_tests batch_test" ;;
     app/batch_*) echo "batch_test" ;;

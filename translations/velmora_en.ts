@@ -38,20 +38,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Velmora 在已知点 A、B、C 构成的三角形之外插入新点 P，将大地四边形的八个
-观测角分两组按条件平差。坐标、点名和观测角在窗口的提示框中输入。一次计算的
-计算表可以打印、复制，或在操作员选定的位置保存为 PDF 文件；窗口不写其他任何
-文件。程序只保存一项设置，即在“设置 &gt; 限差等级”中选定的等级，存为
-~/.config/velmora/velmora.conf（QSettings）中 [Judging] 组的 Grade。</source>
-        <translation>Velmora inserts a new point P outside a triangle of known points A, B and C and adjusts
-the eight observed angles of the braced quadrilateral by condition adjustment in two
-groups. The coordinates, the point name and the angles are typed into the window&apos;s
-prompts. The computation sheet of a run can be printed, copied, or saved as a PDF
-file where the operator chooses; the window writes no other file. It keeps one
-setting, the grade chosen in Settings &gt; Survey grade, as Grade in the [Judging] group of
-~/.config/velmora/velmora.conf (QSettings).</translation>
-    </message>
-    <message>
         <source>显示本帮助后退出</source>
         <translation>show this help and exit</translation>
     </message>
@@ -123,6 +109,30 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     <message>
         <source>无法写入标准输出</source>
         <translation>cannot write to standard output</translation>
+    </message>
+    <message>
+        <source>Velmora 在已知点 A、B、C 构成的三角形之外插入新点 P，将大地四边形的八个
+观测角分两组按条件平差。坐标、点名和观测角在窗口的提示框中输入，或从观测
+数据文件（与 --batch 读的 CSV 文件相同）中打开：Ctrl+O、“文件 &gt; 最近打开”，
+或把文件拖到窗口上；文件中有多个图形时选择其一。一次计算的计算表可以打印、
+复制或保存为 PDF 文件；其输入可用 Ctrl+S 保存为观测数据文件：从文件打开的
+图形写回它在原文件中的那一行，其他行、其他列、备注和文件的编码都不变；也可
+另存为新文件，备注随图形一起保存。窗口只写操作员选定的文件。程序保存两项
+设置：“设置 &gt; 限差等级”中选定的等级和最近打开的文件，存在
+~/.config/velmora/velmora.conf（QSettings）中；无法保存时窗口会说明一次。</source>
+        <translation>Velmora inserts a new point P outside a triangle of known points A, B and C and adjusts
+the eight observed angles of the braced quadrilateral by condition adjustment in two
+groups. The coordinates, the point name and the angles are typed into the window&apos;s
+prompts, or opened from a figure file (the CSV file that --batch reads) with Ctrl+O,
+File &gt; Open Recent, or by dropping the file on the window; from a file of several
+figures, one is chosen. The computation sheet of a run can be printed, copied, or
+saved as a PDF file. Ctrl+S saves the run&apos;s inputs as a figure file: a figure opened
+from a file is written back into its own row of that file, every other row, column and
+remark and the file&apos;s encoding kept; saved as a new file, the figure takes its remarks
+with it. The window writes only the files the operator chooses. It keeps two settings,
+the grade chosen in Settings &gt; Survey grade and the files opened last, in
+~/.config/velmora/velmora.conf (QSettings); when they cannot be saved, the window
+says so once.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +260,22 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
         <source>表头中 %1 列出现两次</source>
         <translation>the header names the column %1 twice</translation>
     </message>
+    <message>
+        <source>正在读取观测数据…</source>
+        <translation>Reading the figures…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在读取观测数据：已读 %1 行</source>
+        <translation>Reading the figures: %1 rows read</translation>
+    </message>
+    <message>
+        <source>文件在读取之后已被改动：第 %1 行不再是图形 %2，文件未写入</source>
+        <translation>the file has changed since it was read: line %1 no longer holds the figure %2, so nothing was written</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -326,6 +352,11 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
         <comment>between the names of the grades</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>；</source>
+        <comment>between the findings</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>GradeChoice</name>
@@ -335,7 +366,7 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>限差等级</source>
-        <translation>Survey grade</translation>
+        <translation>Survey &amp;grade</translation>
     </message>
     <message>
         <source>限差等级：%1</source>
@@ -508,7 +539,7 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     <name>Prompts</name>
     <message>
         <source> 是否正确?  输入正确按 Enter 键或 OK 键,  输入错误按 0 (即位: 0 )</source>
-        <translation> right?  If so press Enter or OK;  if not, type 0 (that is: 0 )</translation>
+        <translation> correct? If so, press Enter or OK; if not, type 0.</translation>
     </message>
     <message>
         <source>请输入左侧已知点 A 的纵座标 Xa:</source>
@@ -520,7 +551,7 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>输入左侧已知点 A 正确的纵座标 Xa:</source>
-        <translation>Enter the right northing Xa of the left known point A:</translation>
+        <translation>Enter the northing Xa of the left known point A again:</translation>
     </message>
     <message>
         <source>请输入左侧已知点 A 的横座标 Ya:</source>
@@ -532,7 +563,7 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>输入左侧已知点 A 正确的横座标 Ya:</source>
-        <translation>Enter the right easting Ya of the left known point A:</translation>
+        <translation>Enter the easting Ya of the left known point A again:</translation>
     </message>
     <message>
         <source>请输入中间已知点 B 的纵座标 Xb:</source>
@@ -544,7 +575,7 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>输入中间已知点 B 正确的纵座标 Xb:</source>
-        <translation>Enter the right northing Xb of the middle known point B:</translation>
+        <translation>Enter the northing Xb of the middle known point B again:</translation>
     </message>
     <message>
         <source>请输入中间已知点 B 的横座标 Yb:</source>
@@ -556,7 +587,7 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>输入中间已知点 B 正确的横座标 Yb:</source>
-        <translation>Enter the right easting Yb of the middle known point B:</translation>
+        <translation>Enter the easting Yb of the middle known point B again:</translation>
     </message>
     <message>
         <source>请输入右侧已知点 C 的纵座标 Xc:</source>
@@ -568,7 +599,7 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>输入右侧已知点 C 正确的纵座标 Xc:</source>
-        <translation>Enter the right northing Xc of the right known point C:</translation>
+        <translation>Enter the northing Xc of the right known point C again:</translation>
     </message>
     <message>
         <source>请输入右侧已知点 C 的横座标 Yc:</source>
@@ -580,7 +611,7 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>输入右侧已知点 C 正确的横座标 Yc:</source>
-        <translation>Enter the right easting Yc of the right known point C:</translation>
+        <translation>Enter the easting Yc of the right known point C again:</translation>
     </message>
     <message>
         <source>已输入的</source>
@@ -588,19 +619,28 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>这次输入的</source>
-        <translation>Is the newly entered </translation>
+        <translation>Is the re-entered </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>请按编号依次输入观测角的数值 B(i):</source>
-        <translation>Enter the observed angles B(i) in the order of their numbers:</translation>
+        <translation>
+            <numerusform>Enter the observed angle B(%n):</numerusform>
+            <numerusform>Enter the observed angle B(%n):</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>观测角的数值 B(i)</source>
-        <translation>observed angle B(i)</translation>
+        <translation>
+            <numerusform>observed angle B(%n)</numerusform>
+            <numerusform>observed angle B(%n)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>输入观测角 B(i) 正确的数值:</source>
-        <translation>Enter the right value of the observed angle B(i):</translation>
+        <translation>
+            <numerusform>Enter the observed angle B(%n) again:</numerusform>
+            <numerusform>Enter the observed angle B(%n) again:</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入待定点的点名:</source>
@@ -795,19 +835,19 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>复制计算结果</source>
-        <translation>Copy the results</translation>
+        <translation>Cop&amp;y the results</translation>
     </message>
     <message>
         <source>打印计算表…</source>
-        <translation>Print the sheet…</translation>
+        <translation>&amp;Print the sheet…</translation>
     </message>
     <message>
         <source>打印预览…</source>
-        <translation>Print preview…</translation>
+        <translation>Print pre&amp;view…</translation>
     </message>
     <message>
         <source>保存为 PDF…</source>
-        <translation>Save as PDF…</translation>
+        <translation>Save as P&amp;DF…</translation>
     </message>
     <message>
         <source>计算表未能保存为 PDF，未写入任何文件。
@@ -873,11 +913,11 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>计算</source>
-        <translation>Compute</translation>
+        <translation>&amp;Compute</translation>
     </message>
     <message>
         <source>结束</source>
-        <translation>End</translation>
+        <translation>&amp;End</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>
@@ -885,11 +925,21 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>关于 Velmora</source>
-        <translation>About Velmora</translation>
+        <translation>&amp;About Velmora</translation>
     </message>
     <message>
         <source>上次计算中止，此处不是它的结果，是更早的内容</source>
         <translation>the last computation stopped; this is not its result but earlier content</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <comment>between the clauses of a tooltip</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>：</source>
+        <comment>after a field&apos;s caption</comment>
+        <translation>: </translation>
     </message>
 </context>
 <context>
@@ -897,6 +947,14 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     <message>
         <source>中止计算</source>
         <translation>Abandon run</translation>
+    </message>
+    <message>
+        <source>限差等级无法保存到设置文件，只在本次使用中有效。
+
+%1</source>
+        <translation>The survey grade cannot be saved in the settings file; it holds for this session only.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -919,15 +977,15 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
     </message>
     <message>
         <source>打开观测数据…</source>
-        <translation>Open Figures…</translation>
+        <translation>&amp;Open Figures…</translation>
     </message>
     <message>
         <source>保存观测数据…</source>
-        <translation>Save Figure…</translation>
+        <translation>&amp;Save Figure…</translation>
     </message>
     <message>
         <source>以上次数据重算</source>
-        <translation>Compute Again with the Last Values</translation>
+        <translation>Compute &amp;Again with the Last Values</translation>
     </message>
     <message>
         <source>观测数据文件无法读取。
@@ -972,6 +1030,28 @@ fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>%1 已存在。
+要替换它吗？其中原有的观测数据将全部丢失。</source>
+        <translation>%1 already exists.
+Replace it? Every figure in it will be lost.</translation>
+    </message>
+    <message>
+        <source>最近打开</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>观测数据文件在读取之后已被改动，请重新打开。
+
+%1</source>
+        <translation>The figure file has changed since it was read. Open it again.
+
+%1</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
     </message>
 </context>
 <context>

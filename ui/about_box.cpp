@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "sheet_text.h"
 
@@ -22,8 +23,10 @@ QString AboutText(const QList<QAction*>& actions, const QList<CommandKeys>& othe
   QString rows;
   for (const QAction* action : actions) {
     if (action->shortcut().isEmpty()) continue;
-    QString what = action->text();
-    if (what.endsWith(u'…')) what.chop(1);  // the dots say a dialog follows, not part of the name
+    // Named as the menu shows it: without the mnemonic's mark, nor the dots that say a dialog
+    // follows.
+    QString what = action->text().remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    if (what.endsWith(u'…')) what.chop(1);
     rows += Row(what, action->shortcut().toString(QKeySequence::NativeText));
   }
   for (const CommandKeys& command : others) {

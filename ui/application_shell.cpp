@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMenu>
 
 #include "about_box.h"
@@ -27,10 +28,15 @@ ApplicationShell::ApplicationShell(std::optional<Grade> sessionGrade)
       {actions_->copy(), actions_->print(), actions_->preview(), actions_->savePdf()});
   grade_ = new GradeChoice(window_, sessionGrade);
   connect(grade_, &GradeChoice::gradeChanged, this, &ApplicationShell::Rejudge);
+  connect(grade_, &GradeChoice::gradeNotKept, this, [this](const QString& file) {
+    dialogs_->ShowMessage(tr("限差等级无法保存到设置文件，只在本次使用中有效。\n\n%1")
+                              .arg(QDir::toNativeSeparators(file)));
+  });
   figures_ = new FigureActions({window_, [this]() -> Dialogs& { return *dialogs_; }, screen(),
                                 [this](RunScreen& screen) { RunWith(screen); }});
   connect(this, &ApplicationShell::runStarted, figures_, &FigureActions::RunStarted);
   connect(this, &ApplicationShell::runEnded, figures_, &FigureActions::RunEnded);
+  connect(this, &ApplicationShell::runAbandoned, figures_, &FigureActions::ShowAvailability);
   // The prompts and messages of a run guard the window; 计算, 结束 and the grade say so in the
   // menu too.
   for (QAction* command :

@@ -58,13 +58,28 @@ QList<CaptionLine> LayOutCaption(const QString& caption, const QFont& font, QSiz
     for (qsizetype k = 0; k < count; ++k)
       baselines << metrics.ascent() + qreal(k) * metrics.lineSpacing();
   } else {
-    // Too tall at the face's own spacing: spread the ink of the lines over the box instead,
-    // the first line's ink at the top and the last one's at the bottom (one line: centred).
-    QRectF ink;
-    for (const QString& text : texts) ink |= metrics.tightBoundingRect(text);
-    if (count == 1) {
-      baselines << (box.height() - ink.top() - ink.bottom()) / 2;
+    // Too tall at the face's own spacing: the lines' ink set with equal room above the first line,
+    // between the lines and below the last, so that none touches the box's edge or another line
+    // (one line: centred).
+    QList<QRectF> inks;
+    qreal inkHeight = 0;
+    for (const QString& text : texts) {
+      inks << metrics.tightBoundingRect(text);
+      inkHeight += inks.last().height();
+    }
+    const qreal room = (box.height() - inkHeight) / qreal(count + 1);
+    if (room > 0) {
+      qreal top = room;
+      for (const QRectF& ink : inks) {
+        baselines << top - ink.top();
+        top += ink.height() + room;
+      }
+    } else if (count == 1) {
+      baselines << (box.height() - inks[0].top() - inks[0].bottom()) / 2;
     } else {
+      // No room at all: the first line's ink at the top and the last one's at the bottom.
+      QRectF ink;
+      for (const QRectF& line : inks) ink |= line;
       const qreal first = -ink.top();
       const qreal step = (box.height() - ink.bottom() - first) / qreal(count - 1);
       for (qsizetype k = 0; k < count; ++k) baselines << first + qreal(k) * step;

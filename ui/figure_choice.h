@@ -1,13 +1,13 @@
 // The choice among the figures of a file: each figure by its line and point name, and each row
-// that is no figure by its line and column with what is wrong, which cannot be chosen.
+// that is no figure by its line and column with what is wrong, which cannot be chosen. A list over
+// the file's index, so that a million rows show at once.
 #pragma once
 
 #include <QDialog>
-#include <QList>
 
-#include "figure_file.h"
+#include "figure_index.h"
 
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace velmora::ui {
@@ -16,17 +16,17 @@ class FigureChoice : public QDialog {
   Q_OBJECT
 
  public:
-  FigureChoice(QWidget* parent, const QList<fieldbook::FigureRow>& rows);
+  FigureChoice(QWidget* parent, const FigureIndex& rows);
 
   // The index in `rows` of the figure chosen, or -1 when the dialog was cancelled.
-  static int Ask(QWidget* parent, const QList<fieldbook::FigureRow>& rows);
+  static int Ask(QWidget* parent, const FigureIndex& rows);
 
-  QListWidget* list() const { return list_; }
+  QListView* list() const { return list_; }
 
  private:
   int Chosen() const;
 
-  QListWidget* list_;
+  QListView* list_;
   QPushButton* ok_;
 };
 

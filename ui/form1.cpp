@@ -3,16 +3,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cstring>
 #include <limits>
@@ -25,6 +29,7 @@
 #include "fonts.h"
 #include "line_widget.h"
 #include "qt_language.h"
+#include "status_tip.h"
 
 namespace velmora::ui {
 
@@ -89,6 +94,7 @@ const QColor kBeyondLimitGround(255, 225, 120);
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
+  setAcceptDrops(true);  // a file of figures dropped here is opened
   setFont(MakeFont(kWindowFont));
   // Set once here for every control: black captions on the green, black text in white fields.
   QPalette palette = this->palette();
@@ -123,6 +129,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   statusBar_->setSizeGripEnabled(false);
   statusBar_->setAutoFillBackground(true);
   statusBar_->setPalette(menuBar_->palette());
+  ShowCutStatusInTooltip(*statusBar_);
   layout->addWidget(statusBar_);
   // The menu bar and the status bar come on top of the layout's own size.
   resize(client + Bars());
@@ -225,6 +232,28 @@ void Form1::BuildMenuBar() {
   about_ = help->addAction(QCoreApplication::translate("Window", "关于 Velmora"));
   about_->setObjectName(QStringLiteral("aboutAction"));
   connect(about_, &QAction::triggered, this, &Form1::aboutRequested);
+}
+
+namespace {
+
+// The one local file that a drag carries, or nothing.
+QString DraggedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl& url = data->urls().constFirst();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  emit fileDropped(path);
 }
 
 void Form1::AddFileActions(const QList<QAction*>& actions) {
@@ -371,9 +400,15 @@ void Form1::ShowMarks(int index) {
   if (notFromThisRun)
     said << QCoreApplication::translate("Window", "上次计算中止，此处不是它的结果，是更早的内容");
   // What the mark means, in words, for the eye and for a screen reader, after the field's caption.
-  field->setToolTip(said.join(u'；'));
+  const QString clauses =
+      said.join(QCoreApplication::translate("Window", "；", "between the clauses of a tooltip"));
+  field->setToolTip(clauses);
   const QString caption = field->accessibleName();
-  field->setAccessibleDescription(said.isEmpty() ? caption : caption + u'：' + said.join(u'；'));
+  field->setAccessibleDescription(
+      said.isEmpty()
+          ? caption
+          : caption + QCoreApplication::translate("Window", "：", "after a field's caption") +
+                clauses);
 }
 
 QRect Form1::RevealField(const Field& field) {

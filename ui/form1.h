@@ -13,6 +13,8 @@
 #include "input.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
@@ -92,9 +94,14 @@ class Form1 : public QWidget {
   QRect RevealField(const Field& field);
 
  signals:
-  void computeRequested();  // 计 算 clicked or 计算 chosen
-  void endRequested();      // 结 束 clicked or 结束 chosen
-  void aboutRequested();    // 关于 Velmora chosen
+  void computeRequested();                // 计 算 clicked or 计算 chosen
+  void endRequested();                    // 结 束 clicked or 结束 chosen
+  void aboutRequested();                  // 关于 Velmora chosen
+  void fileDropped(const QString& path);  // one local file dropped on the window
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStatusBar>
 
 #include "form1.h"
 #include "grade_words.h"
+#include "program_settings.h"
 #include "sheet_text.h"
 
 namespace velmora::ui {
@@ -19,11 +19,6 @@ namespace {
 
 const QString kGradeSetting = QStringLiteral("Judging/Grade");
 
-QSettings Settings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("velmora"),
-                   QStringLiteral("velmora"));
-}
-
 QString Translated(const char* text) {
   return QCoreApplication::translate("GradeChoice", text);
 }
@@ -31,7 +26,7 @@ QString Translated(const char* text) {
 }  // namespace
 
 Grade KeptGrade() {
-  return GradeNamed(Settings().value(kGradeSetting).toString()).value_or(Grade::None);
+  return GradeNamed(ProgramSettings().value(kGradeSetting).toString()).value_or(Grade::None);
 }
 
 GradeChoice::GradeChoice(Form1& window, std::optional<Grade> sessionGrade)
@@ -49,7 +44,14 @@ GradeChoice::GradeChoice(Form1& window, std::optional<Grade> sessionGrade)
     group->addAction(action);
     actions_.at(static_cast<std::size_t>(g)) = action;
     connect(action, &QAction::triggered, this, [this, grade] {
-      Settings().setValue(kGradeSetting, GradeKey(grade));
+      QSettings settings = ProgramSettings();
+      settings.setValue(kGradeSetting, GradeKey(grade));
+      settings.sync();
+      // The grade still holds for this session; that it is not kept is said once.
+      if (settings.status() != QSettings::NoError && !toldNotKept_) {
+        toldNotKept_ = true;
+        emit gradeNotKept(settings.fileName());
+      }
       if (grade == grade_) return;
       Show(grade);
       emit gradeChanged(grade);

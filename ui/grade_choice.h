@@ -33,6 +33,8 @@ class GradeChoice : public QObject {
  signals:
   // The operator chose another grade; it is kept.
   void gradeChanged(velmora::Grade grade);
+  // The settings file could not keep the grade chosen; once a session.
+  void gradeNotKept(const QString& settingsFile);
 
  private:
   void Show(Grade grade);
@@ -41,6 +43,7 @@ class GradeChoice : public QObject {
   std::array<QAction*, kGradeCount> actions_{};
   QLabel* shown_;  // in the status bar
   Grade grade_ = Grade::None;
+  bool toldNotKept_ = false;
 };
 
 // The grade kept in the settings; Grade::None when none is kept or it is no grade.

@@ -136,7 +136,7 @@ QString FigureCheckText(const std::vector<FigureFinding>& findings) {
   QStringList items;
   for (const FigureFinding& finding : findings) items << FindingText(finding);
   return Translated(QT_TRANSLATE_NOOP("Grade", "图形检核不通过：%1；请检查 A、B、C 的次序与输入"))
-      .arg(items.join(QStringLiteral("；")));
+      .arg(items.join(QCoreApplication::translate("Grade", "；", "between the findings")));
 }
 
 QString TauWord(TauOutcome outcome) {

@@ -62,11 +62,14 @@ ConfirmedInput MakeInput(const QString& first, const QString& subject, const QSt
 
 ConfirmedInput Confirmed(Input input) {
   if (IsAngle(input)) {
-    // The prompts say "B(i)" literally; the field being echoed shows which angle is asked.
-    return MakeInput(QCoreApplication::translate("Prompts", "请按编号依次输入观测角的数值 B(i):"),
-                     QCoreApplication::translate("Prompts", "观测角的数值 B(i)"),
-                     QCoreApplication::translate("Prompts", "输入观测角 B(i) 正确的数值:"), input,
-                     QStringLiteral("  "), true);
+    // The Chinese prompts say "B(i)" literally, the field being echoed showing which angle is
+    // asked; the English ones name the angle, by %n.
+    const int n = AngleNumber(input);
+    return MakeInput(
+        QCoreApplication::translate("Prompts", "请按编号依次输入观测角的数值 B(i):", nullptr, n),
+        QCoreApplication::translate("Prompts", "观测角的数值 B(i)", nullptr, n),
+        QCoreApplication::translate("Prompts", "输入观测角 B(i) 正确的数值:", nullptr, n), input,
+        QStringLiteral("  "), true);
   }
   const CoordinateRow& row = kCoordinates[static_cast<std::size_t>(input)];
   const auto tr = [](const char* text) { return QCoreApplication::translate("Prompts", text); };

@@ -95,7 +95,9 @@ bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error) 
   pdf.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&pdf);
-    writer.setResolution(300);
+    // The printer's resolution: the sheet's fonts come to the same pixel sizes, so that the saved
+    // page is the printed one line for line.
+    writer.setResolution(1200);
     writer.setCreator(ProgramTitle());
     writer.setTitle(SheetTitle(record));
     PaintSheet(record, writer);

@@ -47,6 +47,12 @@ QString Cell(const QString& text, const char* align, const char* tag = "td") {
       .arg(QLatin1String(tag), QLatin1String(align), Html(text));
 }
 
+// A number is never broken over two lines, however narrow its column: its words break instead.
+QString NumberCell(const QString& text) {
+  return QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">%1</td>")
+      .arg(Html(text));
+}
+
 QString Table(const QString& rows) {
   return QStringLiteral(
              "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
@@ -117,7 +123,8 @@ QString TableHtml(const SheetSection& section) {
     rows += QStringLiteral("<tr>") + Cell(row, "left");
     for (qsizetype c = 0; c < columns.size(); ++c) {
       const SheetLine* line = Find(section.lines, row, columns[c]);
-      rows += Cell(line ? line->value : kNotComputed, numeric[c] ? "right" : "center");
+      const QString value = line ? line->value : kNotComputed;
+      rows += numeric[c] ? NumberCell(value) : Cell(value, "center");
     }
     rows += QStringLiteral("</tr>");
   }

@@ -1,5 +1,6 @@
 // Every caption of the window fits its box in Chinese and in English: measured in the widget's own
-// font, each label's lines lie inside the label, whole words and apart from one another; each
+// font, each label's lines lie inside the label, whole words and apart from one another and, in
+// English, when there are several, clear of the label's top and bottom edges; each
 // button's caption inside the button's face; each menu's title in the menu bar and each item in
 // its menu. In Chinese the layout keeps every place of the table; in English a box may grow where
 // its words need it, but stays in the layout and overlaps nothing it did not overlap in Chinese.
@@ -22,6 +23,8 @@ namespace {
 
 // Tight glyph boxes come rounded out to whole pixels.
 constexpr qreal kInkSlack = 1.0;
+// The least room between a caption's ink and the edge of its box, in pixels.
+constexpr qreal kEdgeClearance = 1.0;
 
 QRect TablePixels(const Control& control) {
   return QRect(TwipsToPixels(control.left), TwipsToPixels(control.top),
@@ -29,8 +32,10 @@ QRect TablePixels(const Control& control) {
 }
 
 // Where a label's caption does not fit, in words; empty when it fits. The layout was drawn for the
-// Chinese captions: a caption takes no more lines than the Chinese one in the table's box.
-QStringList LabelMisfits(const QLabel& label, const Control& control) {
+// Chinese captions: a caption takes no more lines than the Chinese one in the table's box. The
+// English ones, whose ink leaves room, keep clear of the box's edges too (the Chinese ones, two
+// lines of 13 pixels in 25, cannot).
+QStringList LabelMisfits(const QLabel& label, const Control& control, bool clearOfEdges) {
   QStringList misfits;
   const QFontMetricsF metrics(label.font());
   const QList<CaptionLine> lines = LayOutCaption(label.text(), label.font(), label.size());
@@ -56,6 +61,18 @@ QStringList LabelMisfits(const QLabel& label, const Control& control) {
                      .arg(ink.width())
                      .arg(ink.height())
                      .arg(label.width())
+                     .arg(label.height());
+    }
+    // Lines set closer than the face's spacing keep clear of the box's edges, as they keep clear of
+    // one another.
+    const bool first = &line == &lines.first(), last = &line == &lines.last();
+    if (clearOfEdges && lines.size() > 1 &&
+        ((first && ink.top() < kEdgeClearance) ||
+         (last && ink.bottom() > label.height() - kEdgeClearance))) {
+      misfits << QStringLiteral("\"%1\" touches the edge: ink %2 to %3 in %4")
+                     .arg(line.text)
+                     .arg(ink.top())
+                     .arg(ink.bottom())
                      .arg(label.height());
     }
     if (!line.text.trimmed().isEmpty()) lastInkBottom = ink.bottom();
@@ -117,6 +134,7 @@ class CaptionFitTest : public QObject {
 
   void everyCaptionFits_data() { Languages(); }
   void everyCaptionFits() {
+    QFETCH(bool, inEnglish);
     Form1 window;
     window.resize(window.sizeHint());
     QStringList misfits;
@@ -125,9 +143,10 @@ class CaptionFitTest : public QObject {
       if (control.kind == ControlKind::Field) continue;
       auto* widget = window.findChild<QWidget*>(control.name);
       QVERIFY2(widget != nullptr, control.name);
-      const QStringList found = control.kind == ControlKind::Label
-                                    ? LabelMisfits(*qobject_cast<QLabel*>(widget), control)
-                                    : ButtonMisfits(*qobject_cast<QPushButton*>(widget));
+      const QStringList found =
+          control.kind == ControlKind::Label
+              ? LabelMisfits(*qobject_cast<QLabel*>(widget), control, inEnglish)
+              : ButtonMisfits(*qobject_cast<QPushButton*>(widget));
       for (const QString& misfit : found)
         misfits << QStringLiteral("%1: %2").arg(control.name, misfit);
       ++measured;

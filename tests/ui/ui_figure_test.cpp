@@ -2,18 +2,26 @@
 // typed, without a prompt; a file of several figures asks which, and shows the rows that are no
 // figure without letting them be chosen; the inputs saved and opened again give the same sheet;
 // F5 asks as usual with each value proposed, so that one re-measured angle costs one typed value;
-// and the entries are unavailable while a run asks.
+// a figure from a file is saved back into its own row, everything else in the file kept, or into a
+// new file with its remarks; a long file is read with a progress display that can be cancelled; the
+// last files are in 最近打开 and a file dropped on the window opens; and the entries are
+// unavailable while a run asks, and back as they were when it is abandoned.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "dialog_driver.h"
 #include "example_fields.h"
@@ -40,8 +48,23 @@ QByteArray FigureLine(const QString& name, const QStringList& angles) {
   return (QStringList{name} + kExampleCoordinates + angles).join(u',').toUtf8() + "\r\n";
 }
 
-QString WriteFile(const QTemporaryDir& folder, const QByteArray& bytes) {
-  const QString path = folder.filePath(QStringLiteral("figures.csv"));
+const QByteArray kRemarksHeader = "\xEF\xBB\xBF" + kHeader.chopped(2) +
+                                  QByteArray(
+                                      ","
+                                      "备注"
+                                      "\r\n");
+
+// A figure's line with a remark, written as given (quoted or not).
+QByteArray RemarkedLine(const QString& name, const QStringList& angles, const char* remark) {
+  return FigureLine(name, angles).chopped(2) + ',' + QByteArray(remark) + "\r\n";
+}
+
+// Rows enough for the reading to take longer than the progress display waits.
+constexpr int kLongFileRows = 400000;
+
+QString WriteFile(const QTemporaryDir& folder, const QByteArray& bytes,
+                  const QString& name = QStringLiteral("figures.csv")) {
+  const QString path = folder.filePath(name);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
   return path;
@@ -69,6 +92,32 @@ QString SheetText(ApplicationShell& shell) {
   return lines.join(u'\n');
 }
 
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+// Chooses row `row` of the choice among a file's figures when it comes.
+class ChooseRow : public QObject {
+ public:
+  explicit ChooseRow(int row) {
+    connect(&poll_, &QTimer::timeout, this, [this, row] {
+      auto* choice = qobject_cast<FigureChoice*>(QApplication::activeModalWidget());
+      if (choice == nullptr || !choice->isVisible()) return;
+      poll_.stop();
+      rows = choice->list()->model()->rowCount();
+      choice->list()->setCurrentIndex(choice->list()->model()->index(row, 0));
+      QTest::keyClick(choice->list(), Qt::Key_Return);
+    });
+    poll_.start(10);
+  }
+  int rows = -1;  // as listed
+
+ private:
+  QTimer poll_;
+};
+
 // "open, save, rerun" as on/off.
 QString States(Form1& window) {
   FigureActions& figures = FiguresOf(window);
@@ -85,7 +134,12 @@ class FigureTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() {
+    InstallFontSubstitutes();
+    // The files opened are kept in settings of the test's own.
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+  }
 
   void oneFigureComputesAtOnceWithoutPrompts() {
     ApplicationShell shell;
@@ -118,12 +172,13 @@ class FigureTest : public QObject {
       auto* choice = qobject_cast<FigureChoice*>(QApplication::activeModalWidget());
       if (choice == nullptr || !choice->isVisible()) return;
       answer.stop();
-      for (int i = 0; i < choice->list()->count(); ++i) {
-        listed << choice->list()->item(i)->text();
-        choosable << bool(choice->list()->item(i)->flags() & Qt::ItemIsSelectable);
+      const QAbstractItemModel& model = *choice->list()->model();
+      for (int i = 0; i < model.rowCount(); ++i) {
+        listed << model.index(i, 0).data().toString();
+        choosable << bool(model.index(i, 0).flags() & Qt::ItemIsSelectable);
       }
       okBeforeChoice = choice->findChild<QPushButton*>()->isEnabled();
-      choice->list()->setCurrentRow(2);
+      choice->list()->setCurrentIndex(model.index(2, 0));
       QTest::keyClick(choice->list(), Qt::Key_Return);
     });
     answer.start(10);
@@ -303,6 +358,184 @@ class FigureTest : public QObject {
     QVERIFY(!window.SuspectAngle().has_value());
   }
 
+  // P2 opened from a file of three with a remark column, its b3 re-measured with F5, and saved
+  // with Ctrl+S onto the file it came from: its row holds the new angle, every other byte of the
+  // file is as it was, and nothing asks whether to replace the file.
+  void aFigureFromAFileIsSavedIntoItsOwnRow() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QTemporaryDir folder;
+    const QString path =
+        WriteFile(folder, kRemarksHeader + RemarkedLine("P1", kExampleAngles, "甲") +
+                              RemarkedLine("P2", PlantedError(3), "\"阴, 有风\"") +
+                              RemarkedLine("P3", kExampleAngles, "丙"));
+    {
+      OperatorScript script(shell, {});
+      ChooseRow choose(1);
+      OpenFile(window, path);
+      QCOMPARE(choose.rows, 3);
+      QCOMPARE(window.SuspectAngle(), std::optional<Input>(Input::B3));
+    }
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P2", kExampleAngles));
+      FiguresOf(window).rerun()->trigger();
+      QVERIFY(script.messages.isEmpty());
+    }
+    QString offered;
+    int questions = 0;
+    FiguresOf(window).chooseSaveFile = [&](const QString& proposed) { return offered = proposed; };
+    FiguresOf(window).confirmReplace = [&](const QString&) { return ++questions > 0; };
+    OperatorScript script(shell, {});
+    FiguresOf(window).save()->trigger();
+    QVERIFY2(script.messages.isEmpty(), qPrintable(script.messages.join('\n')));
+    QCOMPARE(offered, path);
+    QCOMPARE(questions, 0);
+    QCOMPARE(ReadFile(path), kRemarksHeader + RemarkedLine("P1", kExampleAngles, "甲") +
+                                 RemarkedLine("P2", kExampleAngles, "\"阴, 有风\"") +
+                                 RemarkedLine("P3", kExampleAngles, "丙"));
+  }
+
+  // Saved under another name instead: a file there is replaced only when the operator says so,
+  // else the dialog comes again; the new file holds the figure with its remark under its column,
+  // the file it came from is untouched, and the next save offers the new file.
+  void aFigureFromAFileIsSavedAsANewFileWithItsRemarks() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QTemporaryDir folder;
+    const QByteArray original = kRemarksHeader + RemarkedLine("P1", kExampleAngles, "甲") +
+                                RemarkedLine("P2", kExampleAngles, "\"阴, 有风\"");
+    const QString path = WriteFile(folder, original);
+    const QString existing = WriteFile(folder, "yesterday", QStringLiteral("old.csv"));
+    const QString fresh = folder.filePath(QStringLiteral("new.csv"));
+    {
+      OperatorScript script(shell, {});
+      ChooseRow choose(1);
+      OpenFile(window, path);
+    }
+    QStringList offered;
+    QStringList asked;
+    FiguresOf(window).chooseSaveFile = [&](const QString& proposed) {
+      offered << proposed;
+      return offered.size() == 1 ? existing : fresh;
+    };
+    FiguresOf(window).confirmReplace = [&](const QString& file) {
+      asked << file;
+      return false;
+    };
+    OperatorScript script(shell, {});
+    FiguresOf(window).save()->trigger();
+    QVERIFY2(script.messages.isEmpty(), qPrintable(script.messages.join('\n')));
+    QCOMPARE(offered, (QStringList{path, existing}));
+    QCOMPARE(asked, QStringList{existing});
+    QCOMPARE(ReadFile(existing), QByteArray("yesterday"));
+    QCOMPARE(ReadFile(path), original);
+    QCOMPARE(ReadFile(fresh), kRemarksHeader + RemarkedLine("P2", kExampleAngles, "\"阴, 有风\""));
+    offered.clear();
+    FiguresOf(window).save()->trigger();
+    QCOMPARE(offered.value(0), fresh);
+  }
+
+  // The file changed since the figure was read from it: nothing is written, and the operator is
+  // told why.
+  void aFileChangedSinceItWasOpenedIsLeftAsItIs() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    QTemporaryDir folder;
+    const QString path = WriteFile(
+        folder, kHeader + FigureLine("P1", kExampleAngles) + FigureLine("P2", kExampleAngles));
+    {
+      OperatorScript script(shell, {});
+      ChooseRow choose(1);
+      OpenFile(window, path);
+    }
+    const QByteArray changed =
+        kHeader + FigureLine("P2", kExampleAngles) + FigureLine("P1", kExampleAngles);
+    WriteFile(folder, changed);
+    FiguresOf(window).chooseSaveFile = [](const QString& proposed) { return proposed; };
+    OperatorScript script(shell, {});
+    FiguresOf(window).save()->trigger();
+    QCOMPARE(script.messages.size(), 1);
+    QVERIFY2(script.messages[0].contains(QStringLiteral("已被改动")),
+             qPrintable(script.messages[0]));
+    QCOMPARE(ReadFile(path), changed);
+  }
+
+  // A file long enough to take a while: a progress display comes while the window stays
+  // responsive, and cancelling it ends the opening without a choice or a run.
+  void aLongFileShowsProgressAndCanBeCancelled() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    QByteArray bytes = kHeader;
+    const QByteArray line = FigureLine("P", kExampleAngles);
+    bytes.reserve(bytes.size() + line.size() * kLongFileRows);
+    for (int i = 0; i < kLongFileRows; ++i) bytes += line;
+    const QString path = WriteFile(folder, bytes);
+    bool progressSeen = false;
+    bool choiceSeen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      if (qobject_cast<FigureChoice*>(QApplication::activeModalWidget()) != nullptr) {
+        choiceSeen = true;
+        qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+      }
+      auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("figureReading"));
+      if (progress == nullptr || !progress->isVisible()) return;
+      progressSeen = true;
+      progress->cancel();
+    });
+    poll.start(10);
+    OperatorScript script(shell, {});
+    OpenFile(window, path);
+    poll.stop();
+    QVERIFY(progressSeen);
+    QVERIFY(!choiceSeen);
+    QCOMPARE(script.promptingFinished, 0);
+    QVERIFY(script.messages.isEmpty());
+  }
+
+  // Each file opened goes to the top of 最近打开, whose entries open it again; a file dropped on
+  // the window opens as Ctrl+O would.
+  void recentFilesAndDroppedFilesOpen() {
+    ApplicationShell shell;
+    Form1& window = shell.window();
+    OperatorScript script(shell, {});
+    QTemporaryDir folder;
+    const QString first =
+        WriteFile(folder, kHeader + FigureLine("A1", kExampleAngles), QStringLiteral("a & b.csv"));
+    const QString second =
+        WriteFile(folder, kHeader + FigureLine("B1", kExampleAngles), QStringLiteral("b.csv"));
+    OpenFile(window, first);
+    OpenFile(window, second);
+    OpenFile(window, first);
+    QCOMPARE(RecentFiles().mid(0, 2), (QStringList{first, second}));
+    QMenu* recent = FiguresOf(window).recentMenu();
+    emit recent->aboutToShow();
+    QStringList entries;
+    for (const QAction* action : recent->actions()) entries << action->text();
+    QCOMPARE(entries.mid(0, 2), (QStringList{"&1 a && b.csv", "&2 b.csv"}));
+    recent->actions().at(1)->trigger();
+    QCOMPARE(ReadFields(window).value("Text22"), QStringLiteral("   B1"));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(first)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QCOMPARE(ReadFields(window).value("Text22"), QStringLiteral("   A1"));
+    QVERIFY(script.messages.isEmpty());
+    // Two files at once are no one file to open.
+    data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    QDragEnterEvent two(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    two.setAccepted(false);
+    QApplication::sendEvent(&window, &two);
+    QVERIFY(!two.isAccepted());
+  }
+
   void availabilityFollowsTheRuns() {
     ApplicationShell shell;
     Form1& window = shell.window();
@@ -315,6 +548,13 @@ class FigureTest : public QObject {
     }
     QCOMPARE(during.size(), 29);
     QCOMPARE(during.count("000"), during.size());
+    QCOMPARE(States(window), "111");
+    // Abandoned at its third prompt: the last complete run is still there to save or run again.
+    {
+      OperatorScript script(shell, AcceptEach(kExampleCoordinates, "R", kExampleAngles));
+      script.abandonAt = 2;
+      PressCompute(window);
+    }
     QCOMPARE(States(window), "111");
     QStringList angles = kExampleAngles;
     angles[1] = "abc";
@@ -329,6 +569,9 @@ class FigureTest : public QObject {
     // The stopped run confirmed no angle after B(2): nothing to save or run again.
     QCOMPARE(States(window), "100");
   }
+
+ private:
+  QTemporaryDir settings_;
 };
 
 QTEST_MAIN(FigureTest)

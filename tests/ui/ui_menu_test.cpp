@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,8 +57,9 @@ QStringList Availability(const Form1& window) {
 
 QStringList AllAs(const char* state) {
   QStringList states;
-  for (const char* text : {"计算", "复制计算结果", "打印计算表…", "打印预览…", "保存为 PDF…",
-                           "打开观测数据…", "保存观测数据…", "以上次数据重算", "结束"}) {
+  for (const char* text :
+       {"计算", "复制计算结果", "打印计算表…", "打印预览…", "保存为 PDF…", "打开观测数据…",
+        "最近打开", "保存观测数据…", "以上次数据重算", "结束"}) {
     states << QString::fromUtf8(text) + state;
   }
   return states;
@@ -120,10 +122,10 @@ class MenuTest : public QObject {
       entries << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + u'|' + action->shortcut().toString());
     }
-    QCOMPARE(entries,
-             QStringList({"计算|", "-", "复制计算结果|Ctrl+Shift+C", "打印计算表…|Ctrl+P",
-                          "打印预览…|", "保存为 PDF…|Ctrl+Shift+S", "-", "打开观测数据…|Ctrl+O",
-                          "保存观测数据…|Ctrl+S", "以上次数据重算|F5", "-", "结束|Ctrl+Q"}));
+    QCOMPARE(entries, QStringList({"计算|", "-", "复制计算结果|Ctrl+Shift+C", "打印计算表…|Ctrl+P",
+                                   "打印预览…|", "保存为 PDF…|Ctrl+Shift+S", "-",
+                                   "打开观测数据…|Ctrl+O", "最近打开|", "保存观测数据…|Ctrl+S",
+                                   "以上次数据重算|F5", "-", "结束|Ctrl+Q"}));
     const QList<QAction*> context = shell.sheetActions().menu()->actions();
     QCOMPARE(window.fileMenu()->actions().mid(2, 4), context);
     QMenu* help = MenuTitled(window, "帮助(&H)");
@@ -132,15 +134,16 @@ class MenuTest : public QObject {
     QCOMPARE(help->actions().first()->text(), QStringLiteral("关于 Velmora"));
   }
 
-  // Before the first run only 计算, 打开观测数据 and 结束; while a run's prompts are open nothing,
-  // not even 结束 (the prompts guard the window); after a run every entry, after a stopped one all
-  // but those that need every input confirmed.
+  // Before the first run only 计算, 打开观测数据, 最近打开 and 结束; while a run's prompts are open
+  // nothing, not even 结束 (the prompts guard the window); after a run every entry, after a stopped
+  // one all but those that need every input confirmed.
   void availabilityFollowsTheRuns() {
     ApplicationShell shell;
     Form1& window = shell.window();
     QStringList before = AllAs(":off");
     before.first() = QStringLiteral("计算:on");
     before[5] = QStringLiteral("打开观测数据…:on");
+    before[6] = QStringLiteral("最近打开:on");
     before.last() = QStringLiteral("结束:on");
     QCOMPARE(Availability(window), before);
     QStringList duringFirst, duringSecond, atMessage;
@@ -165,8 +168,8 @@ class MenuTest : public QObject {
     QCOMPARE(atMessage, AllAs(":off"));
     // A stopped run leaves its sheet, but not every input to save or run again.
     QStringList after = AllAs(":on");
-    after[6] = QStringLiteral("保存观测数据…:off");
-    after[7] = QStringLiteral("以上次数据重算:off");
+    after[7] = QStringLiteral("保存观测数据…:off");
+    after[8] = QStringLiteral("以上次数据重算:off");
     QCOMPARE(Availability(window), after);
   }
 
@@ -310,6 +313,25 @@ class MenuTest : public QObject {
       QVERIFY(session.gradeChoice().action(velmora::Grade::FirstClass)->isChecked());
     }
     QCOMPARE(KeptSettings().value("Judging/Grade").toString(), QStringLiteral("third-order"));
+  }
+
+  // A settings file that cannot be written (a folder in its place, which stops root too): the
+  // grade chosen still holds for the session, and the operator is told once that it is not kept.
+  void aGradeThatCannotBeKeptIsSaidOnce() {
+    QTemporaryDir blocked;
+    const QString file = blocked.filePath(QStringLiteral("velmora/velmora.conf"));
+    QVERIFY(QDir().mkpath(file));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocked.path());
+    ApplicationShell shell;
+    OperatorScript script(shell, {});
+    for (const velmora::Grade grade :
+         {velmora::Grade::ThirdOrder, velmora::Grade::FourthOrder, velmora::Grade::ThirdOrder}) {
+      shell.gradeChoice().action(grade)->trigger();
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QCOMPARE(shell.gradeChoice().grade(), velmora::Grade::ThirdOrder);
+    QCOMPARE(script.messages.size(), 1);
+    QVERIFY2(script.messages[0].contains(file), qPrintable(script.messages[0]));
   }
 
   // A planted 20" error in b3 under 三等: w1 gets an amber ground with the value, the limit and

@@ -672,8 +672,10 @@ class SheetTest : public QObject {
             .arg(SheetFamilies().last())));
     const QString page =
         QString(marked).remove(QRegularExpression(QStringLiteral("</?span[^>]*>")));
-    QVERIFY(page.contains(QStringLiteral("<td align=\"right\">-1.50</td>")));
-    QVERIFY(page.contains(QStringLiteral("<td align=\"right\">1562.050</td>")));
+    QVERIFY(page.contains(
+        QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">-1.50</td>")));
+    QVERIFY(page.contains(
+        QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">1562.050</td>")));
     QVERIFY(page.contains(QStringLiteral("<td align=\"center\">BP → BA</td>")));
     QVERIFY(
         page.contains(QStringLiteral("<td align=\"right\">5000</td><td align=\"left\">米</td>")));
