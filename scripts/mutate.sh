@@ -70,7 +70,7 @@ tests_for() {
     ui/figure_actions.cpp | ui/figure_choice.cpp) echo "ui_figure_test ui_menu_test" ;;
     ui/*) echo "$ui_tests" ;;
     fieldbook/*) echo "fieldbook_tests batch_test" ;;
-    app/batch_*) echo "batch_test" ;;
+    app/batch_* | app/results_file.cpp | app/new_files.cpp) echo "batch_test" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac
 }
