@@ -1,5 +1,6 @@
 #include "batch_results.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -50,17 +51,18 @@ class CsvLine {
     return *this;
   }
   CsvLine& operator<<(const char* cell) { return *this << std::string_view(cell); }
+  // Names, remarks, column names and words: never run by a spreadsheet as a formula.
   CsvLine& operator<<(const QString& cell) {
     // Names and remarks are mostly ASCII: their UTF-8 is their characters, written as they are.
     ascii_.clear();
     for (const QChar c : cell) {
       if (c.unicode() >= 0x80) {
         const QByteArray utf8 = cell.toUtf8();
-        return *this << std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        return Text(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
       }
       ascii_ += static_cast<char>(c.unicode());
     }
-    return *this << std::string_view(ascii_);
+    return Text(ascii_);
   }
   CsvLine& operator<<(const QStringList& cells) {
     for (const QString& cell : cells) *this << cell;
@@ -76,6 +78,13 @@ class CsvLine {
   void End() { out_ += "\r\n"; }
 
  private:
+  CsvLine& Text(std::string_view cell) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    fieldbook::AppendCsvText(out_, cell);
+    return *this;
+  }
+
   std::string& out_;
   std::string ascii_;
   bool first_ = true;
@@ -90,7 +99,9 @@ std::string Utf8(const QString& text) {
 ResultWriter::ResultWriter(Grade grade)
     : gradeName_(Utf8(ui::GradeName(grade))),
       tauNotDone_(Utf8(ui::TauWord(TauOutcome::NotDone))),
-      tauNone_(Utf8(ui::TauWord(TauOutcome::NoSuspect))) {
+      tauNone_(Utf8(ui::TauWord(TauOutcome::NoSuspect))),
+      cannotBeRight_(Utf8(QCoreApplication::translate("Batch", "图形检核不通过"))),
+      sheetNotSaved_(Utf8(QCoreApplication::translate("Batch", "计算表未保存"))) {
   for (int k = 1; k <= kAngleCount; ++k) {
     suspect_[static_cast<std::size_t>(k)] = Utf8(ui::CaptionOf(ui::AngleInput(k)));
   }
@@ -119,15 +130,20 @@ void ResultWriter::AppendError(std::string& out, const fieldbook::FigureRow& row
   line.End();
 }
 
-void ResultWriter::AppendRun(std::string& out, const fieldbook::FigureRow& row,
-                             const RunReport& report, const RunJudgement& judgement) const {
+bool ResultWriter::AppendRun(std::string& out, const fieldbook::FigureRow& row,
+                             const RunReport& report, const RunJudgement& judgement,
+                             const QString& sheetNotSaved) const {
   CsvLine line(out);
   char text[kNumberTextCapacity];
   line.Number(std::string_view(
       text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, row.line).ptr - text)))
       << row.name;
-  if (report.failure) {
+  if (!sheetNotSaved.isEmpty()) {
+    line << sheetNotSaved_ << sheetNotSaved;
+  } else if (report.failure) {
     line << ui::FailureKindText(report.failure->kind) << ui::FailurePlaceText(*report.failure);
+  } else if (!judgement.findings.empty()) {
+    line << cannotBeRight_ << "";
   } else {
     line << "ok"
          << "";
@@ -168,6 +184,7 @@ void ResultWriter::AppendRun(std::string& out, const fieldbook::FigureRow& row,
   }
   line << row.extra;
   line.End();
+  return sheetNotSaved.isEmpty() && !report.failure && judgement.findings.empty();
 }
 
 }  // namespace velmora::app

@@ -27,16 +27,19 @@ class ResultWriter {
   // The results of a row that is no figure: status "error" and the column as its place.
   void AppendError(std::string& out, const fieldbook::FigureRow& row) const;
 
-  // The results of a figure's run: status "ok" or the failure's kind in the window's words, the
-  // failure's place, every quantity the run formed, and from the run's judgement the tau test's
-  // verdict, the grade's name and the verdict against its limits (both empty for Grade::None), and
-  // the figure check's sentence.
-  void AppendRun(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
-                 const RunJudgement& judgement) const;
+  // The results of a figure's run: its status, the failure's place, every quantity the run
+  // formed, and from the run's judgement the tau test's verdict, the grade's name and the verdict against its limits (both
+  // empty for Grade::None), and the figure check's sentence. The status is "ok"; the failure's
+  // kind in the window's words; for a figure that cannot be right, words that say so; or with
+  // `sheetNotSaved`, the reason a sheet could not be saved, words that say so and that reason as
+  // its place. Returns whether the row is all right: computed, possibly right, its sheet saved.
+  bool AppendRun(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
+                 const QString& sheetNotSaved = {}) const;
 
  private:
   std::string gradeName_;
   std::string tauNotDone_, tauNone_;
+  std::string cannotBeRight_, sheetNotSaved_;
   std::array<std::string, kAngleCount + 1> suspect_;  // B（k） for angle k, 1..8
 };
 

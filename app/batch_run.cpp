@@ -1,10 +1,8 @@
 #include "batch_run.h"
 
-#include <fcntl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <deque>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 #include "batch_results.h"
 #include "figure_file.h"
 #include "grade_words.h"
+#include "results_file.h"
 #include "row_blocks.h"
 #include "row_fault_text.h"
 #include "run.h"
@@ -21,23 +20,11 @@ namespace velmora::app {
 namespace {
 
 constexpr std::size_t kFlushAt = 64 * 1024;
-// How much of a results file is written before its writing to disk is started.
-constexpr qint64 kWritebackStep = 4 * 1024 * 1024;
 // Rows in a block, blocks read and not yet written, and blocks waiting for the second thread:
 // enough to keep both threads busy, few enough that memory stays flat.
 constexpr std::size_t kBlockRows = 128;
 constexpr std::size_t kBlocksHeld = 8;
 constexpr std::size_t kBlocksWaiting = 3;
-
-// Starts writing to disk what the results file holds so far, without waiting for it: QSaveFile
-// syncs the file before it takes the place of the old one, and that sync then waits only for the
-// last part rather than for the whole file. A failure here shows again in that sync.
-void StartWriteback(QFileDevice& file, qint64& started) {
-  const qint64 written = file.pos();
-  if (written - started < kWritebackStep || !file.flush()) return;
-  ::sync_file_range(file.handle(), started, written - started, SYNC_FILE_RANGE_WRITE);
-  started = written;
-}
 
 void Tell(std::FILE* errors, const QString& message) {
   std::fprintf(errors, "velmora: %s\n", message.toLocal8Bit().constData());
@@ -67,9 +54,8 @@ void ComputeBlock(const ResultWriter& writer, Grade grade, RowBlock& block, bool
       work.observed = std::move(row.observed);
       // The results never show the ellipse; only a sheet does.
       RunReport report = RunWhole(work, keepReports ? EllipseWanted::Yes : EllipseWanted::No);
-      block.failed[i] = report.failure.has_value();
       RunJudgement judgement = JudgeRun(report, grade);
-      writer.AppendRun(block.text, row, report, judgement);
+      block.failed[i] = !writer.AppendRun(block.text, row, report, judgement);
       if (keepReports) block.runs[i] = JudgedRun{std::move(report), std::move(judgement)};
     }
     block.ends[i] = block.text.size();
@@ -89,6 +75,13 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
     grade = *named;
   }
   const QString figuresPath = QString::fromLocal8Bit(options.figures);
+  const QString outputPath = QString::fromLocal8Bit(options.output);
+  // Refused before anything is read: results written over the figures would end them.
+  if (!options.output.empty() && SameFile(options.figures, options.output)) {
+    Tell(errors, Words(QT_TRANSLATE_NOOP("Batch", "%1：这就是图形文件，结果不能写在它上面"))
+                     .arg(outputPath));
+    return 2;
+  }
   fieldbook::FigureFile figures;
   QString error;
   if (!figures.Open(figuresPath, &error)) {
@@ -96,20 +89,17 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
     return 2;
   }
 
-  std::unique_ptr<QFileDevice> output;
+  ResultsFile output;
   std::string pending;
   if (options.output.empty()) {
-    auto standardOutput = std::make_unique<QFile>();
-    standardOutput->open(stdout, QIODevice::WriteOnly);
-    output = std::move(standardOutput);
+    output.UseDescriptor(STDOUT_FILENO);
   } else {
-    auto file = std::make_unique<QSaveFile>(QString::fromLocal8Bit(options.output));
-    if (!file->open(QIODevice::WriteOnly)) {
-      Tell(errors, QStringLiteral("%1: %2").arg(file->fileName(), file->errorString()));
+    if (!output.Open(options.output)) {
+      Tell(errors,
+           QStringLiteral("%1: %2").arg(outputPath, QString::fromLocal8Bit(output.error())));
       return 2;
     }
     pending = "\xEF\xBB\xBF";  // so that spreadsheets read it as UTF-8
-    output = std::move(file);
   }
 
   Q_ASSERT(options.sheets.empty() || sheets != nullptr);
@@ -124,23 +114,19 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
 
   bool allComputed = true;
   bool outputFailed = false;
-  bool otherFileFailed = false;  // the figures could not be read on, or a sheet not written
-  qint64 writebackStarted = 0;
-  const bool toFile = !options.output.empty();
-  const auto flush = [&output, &pending, &outputFailed, &writebackStarted, toFile] {
-    outputFailed =
-        outputFailed || output->write(pending.data(), static_cast<qint64>(pending.size())) !=
-                            static_cast<qint64>(pending.size());
+  bool readFailed = false;  // the figures could not be read on
+  const auto flush = [&output, &pending, &outputFailed] {
+    outputFailed = outputFailed || !output.Write(pending);
     pending.clear();
-    if (toFile && !outputFailed) StartWriteback(*output, writebackStarted);
   };
   const ResultWriter writer(grade);
   writer.AppendHeader(pending, figures.extraColumns());
 
-  // Each row as it was read, computed and written one at a time: its error told, its results
-  // appended, its sheet written, and the results flushed, stopping at the first file that fails.
+  // Each row as it was read, computed and written one at a time: its error told, its sheet
+  // written, its results appended, and the results flushed, stopping when the results or the
+  // figures fail. A sheet that is not written is that row's problem, and the batch goes on.
   const auto writeBlock = [&](RowBlock& block) {
-    for (std::size_t i = 0; i < block.count && !outputFailed && !otherFileFailed; ++i) {
+    for (std::size_t i = 0; i < block.count && !outputFailed && !readFailed; ++i) {
       const fieldbook::FigureRow& row = block.rows[i];
       if (block.failed[i]) allComputed = false;
       if (row.error) {
@@ -149,16 +135,19 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
                          .arg(row.line)
                          .arg(row.error->column, ui::RowFaultText(row.error->fault)));
       }
-      pending.append(block.text, i == 0 ? 0 : block.ends[i - 1],
-                     block.ends[i] - (i == 0 ? 0 : block.ends[i - 1]));
+      bool sheetWritten = true;
       if (sheets != nullptr && block.runs[i]) {
         QString path;
-        if (!sheets->Write(std::move(block.runs[i]->report), std::move(block.runs[i]->judgement),
-                           row.name, &path, &error)) {
+        sheetWritten =
+            sheets->Write(block.runs[i]->report, block.runs[i]->judgement, row.name, &path, &error);
+        if (!sheetWritten) {
           Tell(errors, QStringLiteral("%1: %2").arg(path, error));
-          otherFileFailed = true;
+          writer.AppendRun(pending, row, block.runs[i]->report, block.runs[i]->judgement, error);
+          allComputed = false;
         }
       }
+      const std::size_t begin = i == 0 ? 0 : block.ends[i - 1];
+      if (sheetWritten) pending.append(block.text, begin, block.ends[i] - begin);
       if (pending.size() >= kFlushAt) flush();
     }
   };
@@ -171,7 +160,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
     ComputeBlock(writer, grade, block, keepReports);
   });
   bool readAll = false;
-  while (!outputFailed && !otherFileFailed) {
+  while (!outputFailed && !readFailed) {
     if (!readAll && inFlight.size() < kBlocksHeld) {
       std::unique_ptr<RowBlock> block;
       if (spare.empty()) {
@@ -199,34 +188,31 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
     } else {
       computer.Wait(*inFlight.front());
     }
-    while (!inFlight.empty() && !outputFailed && !otherFileFailed &&
-           computer.Done(*inFlight.front())) {
+    while (!inFlight.empty() && !outputFailed && !readFailed && computer.Done(*inFlight.front())) {
       writeBlock(*inFlight.front());
       spare.push_back(std::move(inFlight.front()));
       inFlight.pop_front();
     }
   }
   // Rows read ahead of a file that failed are not told; neither is the file's end.
-  if (!outputFailed && !otherFileFailed && !figures.readError().isEmpty()) {
+  if (!outputFailed && !readFailed && !figures.readError().isEmpty()) {
     Tell(errors, QStringLiteral("%1: %2").arg(figuresPath, figures.readError()));
-    otherFileFailed = true;
+    readFailed = true;
   }
   flush();
-  if (auto* saveFile = dynamic_cast<QSaveFile*>(output.get())) {
-    // Results cut short never take the place of an older file.
-    if (otherFileFailed) {
-      saveFile->cancelWriting();
-    } else if (!saveFile->commit()) {
-      Tell(errors, QStringLiteral("%1: %2").arg(saveFile->fileName(), saveFile->errorString()));
-      outputFailed = true;
-    }
-  } else if (outputFailed || !output->flush() || std::fflush(stdout) != 0 ||
-             std::ferror(stdout) != 0) {
-    // The same words as the command line's.
-    Tell(errors, QCoreApplication::translate("CommandLine", "无法写入标准输出"));
+  // Results cut short never take the place of an older file.
+  if (readFailed || outputFailed) {
+    output.Cancel();
+  } else if (!output.Commit()) {
     outputFailed = true;
   }
-  if (outputFailed || otherFileFailed) return 2;
+  if (outputFailed && options.output.empty()) {
+    // The same words as the command line's.
+    Tell(errors, QCoreApplication::translate("CommandLine", "无法写入标准输出"));
+  } else if (outputFailed) {
+    Tell(errors, QStringLiteral("%1: %2").arg(outputPath, QString::fromLocal8Bit(output.error())));
+  }
+  if (outputFailed || readFailed) return 2;
   return allComputed ? 0 : 1;
 }
 

@@ -25,8 +25,9 @@ class SheetWriter {
                      QString* path, QString* error) = 0;
 };
 
-// Runs the batch and returns its exit status: 0 every figure computed, 1 some row failed or was
-// no figure, 2 a file that could not be read or written. Rows that are no figure and files that
+// Runs the batch and returns its exit status: 0 every figure computed, 1 some row failed, was no
+// figure, cannot be right or lost its sheet, 2 the figures or the results could not be read or
+// written. Rows that are no figure and files that
 // fail are told on `errors`. Expects a QCoreApplication. With --sheets, `sheets` writes them and
 // must be given (SheetFolder needs a QGuiApplication as well); without, it is not used.
 int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets);

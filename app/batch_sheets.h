@@ -9,7 +9,10 @@
 namespace velmora::app {
 
 // Each sheet under the name the window proposes, or that name with " (2)", " (3)" ... before the
-// suffix when a file of that name exists. Expects a QGuiApplication: its fonts and PDF writer.
+// suffix when a file, folder or link of that name exists. A sheet is written whole under a
+// temporary name and then given its name only where none is, in one step: no file is replaced,
+// no link followed, and two batches writing into one folder each keep their own sheets. Expects
+// a QGuiApplication: its fonts and PDF writer.
 class SheetFolder final : public SheetWriter {
  public:
   bool MakeFolder(const QString& path) override;

@@ -44,22 +44,28 @@ constexpr OptionHelp kOptions[] = {
                        "不用窗口和显示器，计算 CSV 文件中的每个图形。表头一行列出\n"
                        "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,...,b8 各列，次序不限；每个值按\n"
                        "在其提示框中输入的同样文字读取（角度为 D.MMSS）；其他列照抄\n"
-                       "到结果中。文件为 UTF-8（有无字节顺序标记均可）或 GB18030。\n"
-                       "每个图形行对应一个结果行，次序相同：line、name、status（ok；\n"
-                       "计算中止时为窗口所示的中止原因；不是图形的行为 error）、\n"
+                       "到结果中。文件为 UTF-8（有无字节顺序标记均可）；整个文件都是\n"
+                       "GB18030 而不是 UTF-8 时按 GB18030 读取。须是普通文件，不能是\n"
+                       "管道或设备。每个图形行对应一个结果行，次序相同：line、name、\n"
+                       "status（ok；计算中止时为窗口所示的中止原因；图形检核不通过；\n"
+                       "计算表未保存，其原因在 place 列；不是图形的行为 error）、\n"
                        "place、XpA,YpA,XpB,YpB,XpC,YpC、w1,w2,w(1),w(2),w(3),w(4)、\n"
                        "mb,1/Pb,1/Ps,md,m（均同窗口所示，不带单位）、suspect（τ 检验：\n"
                        "B（k）、无 或 未作）、grade（等级名称）、verdict（合格，或 超限\n"
                        "及超出限差的量：超限 w1 w(4)），无等级时这两列为空、check（图形\n"
                        "为何不可能正确，如 A 与 B 颠倒；可能正确时为空），然后是其他列。\n"
-                       "结果中的文字与提示语言相同（LANGUAGE、LANG）；列名和 ok、error\n"
-                       "始终不变。")},
+                       "以 = + - @、制表符或回车开头而不是数值的名称和备注，前面加 '\n"
+                       "写出，使电子表格把它显示为文字而不当作公式执行。结果中的文字\n"
+                       "与提示语言相同（LANGUAGE、LANG）；列名和 ok、error 始终不变。")},
     {"-o RESULTS.csv", QT_TRANSLATE_NOOP("CommandLine",
-                                         "把结果写入该文件（UTF-8，带字节顺序标记；写完后整体\n"
-                                         "替换旧文件），而不是写到标准输出")},
+                                         "把结果写入该文件（UTF-8，带字节顺序标记），而不是写到\n"
+                                         "标准输出。普通文件在写完后才整体替换，写入失败时旧文件\n"
+                                         "原样不变；设备、FIFO 和 /dev/stdout 照原样写入，从不\n"
+                                         "替换。不能是图形文件本身。")},
     {"--sheets DIR", QT_TRANSLATE_NOOP("CommandLine",
                                        "把每个算出的图形的 PDF 计算表保存到 DIR 中，文件名同窗口\n"
-                                       "建议的名称；已有的文件从不替换：P (2).pdf")},
+                                       "建议的名称；已有的文件或链接从不替换，也不跟随：\n"
+                                       "P (2).pdf。无法保存的计算表是该行的问题，批处理继续。")},
     {"--grade NAME",
      QT_TRANSLATE_NOOP("CommandLine",
                        "本次按某一限差等级检验图形，在窗口中或用 --batch 时，不论设置\n"
@@ -70,8 +76,9 @@ constexpr OptionHelp kOptions[] = {
 
 constexpr const char* kExitStatus =
     QT_TRANSLATE_NOOP("CommandLine",
-                      "--batch 的退出状态：0 每个图形都已算出，1 有行计算中止或不是图形\n"
-                      "（结果仍然完整），2 用法错误，或文件无法读写。");
+                      "--batch 的退出状态：0 每个图形都已算出，1 有行计算中止、不是图形、\n"
+                      "图形检核不通过或计算表未保存（结果仍然完整），2 用法错误，或图形\n"
+                      "文件、结果文件无法读写。");
 
 constexpr int kWordsColumn = 13;
 
@@ -110,6 +117,37 @@ int Print(const std::string& answer) {
   return 0;
 }
 
+// Says what is wrong with the command line, then the usage line, on standard error.
+void TellUsageError(const QString& problem) {
+  std::fprintf(stderr, "velmora: %s\n", problem.toLocal8Bit().constData());
+  std::fputs(kUsage, stderr);
+}
+
+QString WithArgument(const char* words, std::string_view argument) {
+  return Translated(words).arg(
+      QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size())));
+}
+
+// What is wrong with a command line that is no batch's and that neither --help, --version nor
+// a grade's window answers.
+QString NonBatchProblem(int argc, const char* const argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-o" || argument == "--sheets") {
+      return WithArgument(QT_TRANSLATE_NOOP("CommandLine", "%1 只用于 --batch"), argument);
+    }
+  }
+  const std::string_view first = argv[1];
+  if (first == "--grade" && argc == 2) {
+    return WithArgument(QT_TRANSLATE_NOOP("CommandLine", "%1 后面缺少值"), first);
+  }
+  if (first == "--help" || first == "--version" || first == "--grade") {
+    const int extra = first == "--grade" ? 3 : 2;
+    return WithArgument(QT_TRANSLATE_NOOP("CommandLine", "多余的参数：%1"), argv[extra]);
+  }
+  return WithArgument(QT_TRANSLATE_NOOP("CommandLine", "未知的参数：%1"), first);
+}
+
 }  // namespace
 
 bool StartsWindow(int argc, const char* const argv[]) {
@@ -128,7 +166,7 @@ int AnswerCommandLine(int argc, const char* const argv[]) {
     std::fprintf(stderr, "velmora: %s\n", ui::UnknownGradeMessage(name).toLocal8Bit().constData());
     return 2;
   }
-  std::fputs(kUsage, stderr);
+  TellUsageError(NonBatchProblem(argc, argv));
   return 2;
 }
 
@@ -148,10 +186,9 @@ bool AsksForBatch(int argc, const char* const argv[]) {
   return false;
 }
 
-std::optional<BatchOptions> ReadBatchOptions(int argc, const char* const argv[]) {
+BatchOptions ReadBatchOptions(int argc, const char* const argv[]) {
   BatchOptions options;
-  bool usable = true;
-  for (int i = 1; i < argc && usable; ++i) {
+  for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     std::string* value = option == "--batch"    ? &options.figures
                          : option == "-o"       ? &options.output
@@ -159,13 +196,25 @@ std::optional<BatchOptions> ReadBatchOptions(int argc, const char* const argv[])
                          : option == "--sheets" ? &options.sheets
                                                 : nullptr;
     // Each option once, with a value that is neither empty nor an option.
-    usable = value != nullptr && value->empty() && i + 1 < argc && argv[i + 1][0] != '\0' &&
-             argv[i + 1][0] != '-';
-    if (usable) *value = argv[++i];
+    if (value == nullptr) {
+      options.problem = QT_TRANSLATE_NOOP("CommandLine", "--batch 不接受 %1");
+    } else if (!value->empty()) {
+      options.problem = QT_TRANSLATE_NOOP("CommandLine", "%1 给了两次");
+    } else if (i + 1 >= argc || argv[i + 1][0] == '\0' || argv[i + 1][0] == '-') {
+      options.problem = QT_TRANSLATE_NOOP("CommandLine", "%1 后面缺少值");
+    }
+    if (options.problem != nullptr) {
+      options.problemArgument = option;
+      return options;
+    }
+    *value = argv[++i];
   }
-  if (usable && !options.figures.empty()) return options;
-  std::fputs(kUsage, stderr);
-  return std::nullopt;
+  return options;
+}
+
+int TellBatchUsageError(const BatchOptions& options) {
+  TellUsageError(WithArgument(options.problem, options.problemArgument));
+  return 2;
 }
 
 }  // namespace velmora::app

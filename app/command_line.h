@@ -1,6 +1,7 @@
 // The command line Velmora answers before any window or display exists: --help and --version
 // print to standard output, --batch computes a file of figures without a display, anything else
-// prints the usage line to standard error. Without arguments the program starts its window.
+// prints what is wrong and the usage line to standard error. Without arguments the program starts
+// its window.
 #pragma once
 
 #include <optional>
@@ -29,12 +30,21 @@ struct BatchOptions {
   std::string output;   // the results file; standard output without it
   std::string grade;    // the grade the figures are judged against
   std::string sheets;   // the folder for the computation sheets
+  // What is wrong with the command line, untranslated, with %1 for the argument; null when
+  // nothing is. Then the options are not to be used.
+  const char* problem = nullptr;
+  std::string problemArgument;
 };
 
 // True when an argument is --batch: the command line is then the batch mode's.
 bool AsksForBatch(int argc, const char* const argv[]);
 
-// The batch mode's options, or nothing after printing the usage line to standard error.
-std::optional<BatchOptions> ReadBatchOptions(int argc, const char* const argv[]);
+// The batch mode's options as given, or what is wrong with them. Prints nothing, so that it needs
+// no QCoreApplication.
+BatchOptions ReadBatchOptions(int argc, const char* const argv[]);
+
+// Prints what is wrong with the batch's command line, then the usage line, to standard error, and
+// returns the exit status 2. Expects a QCoreApplication, for the operator's language.
+int TellBatchUsageError(const BatchOptions& options);
 
 }  // namespace velmora::app

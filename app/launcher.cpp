@@ -53,12 +53,12 @@ int TellNotStarted(int argc, char* argv[], const NotStarted& notStarted) {
 
 int main(int argc, char* argv[]) {
   if (velmora::app::AsksForBatch(argc, argv)) {
-    const auto options = velmora::app::ReadBatchOptions(argc, argv);
-    if (!options) return 2;
-    if (options->sheets.empty()) {
+    const velmora::app::BatchOptions options = velmora::app::ReadBatchOptions(argc, argv);
+    if (options.problem != nullptr || options.sheets.empty()) {
       const QCoreApplication app(argc, argv);
       velmora::ui::SpeakOperatorsLanguageWithoutWindow();
-      return velmora::app::RunBatch(*options, stderr, nullptr);
+      if (options.problem != nullptr) return velmora::app::TellBatchUsageError(options);
+      return velmora::app::RunBatch(options, stderr, nullptr);
     }
   } else if (!velmora::app::StartsWindow(argc, argv)) {
     const QCoreApplication app(argc, argv);  // for the words only: no display

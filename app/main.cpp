@@ -20,14 +20,14 @@ namespace {
 // The batch mode runs over SSH and in CI. `velmora` runs it without sheets itself; here, for the
 // sheets' fonts and PDF writer, a QGuiApplication on the offscreen platform, never a display.
 int RunBatchProgram(int argc, char* argv[]) {
-  const auto options = velmora::app::ReadBatchOptions(argc, argv);
-  if (!options) return 2;
+  const velmora::app::BatchOptions options = velmora::app::ReadBatchOptions(argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication app(argc, argv);
   velmora::ui::SpeakOperatorsLanguageWithoutWindow();
+  if (options.problem != nullptr) return velmora::app::TellBatchUsageError(options);
   velmora::ui::InstallFontSubstitutes();
   velmora::app::SheetFolder sheets;
-  return velmora::app::RunBatch(*options, stderr, &sheets);
+  return velmora::app::RunBatch(options, stderr, &sheets);
 }
 
 }  // namespace

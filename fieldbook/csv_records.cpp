@@ -1,5 +1,6 @@
 #include "csv_records.h"
 
+#include <cctype>
 #include <utility>
 
 namespace velmora::fieldbook {
@@ -44,6 +45,7 @@ void CsvSplitter::Take(char c) {
     started_ = true;
     current_.line = line_;
   }
+  if (++recordBytes_ > kLongestRecord) current_.tooLong = true;
   switch (state_) {
     case State::FieldStart:
       if (c == '"') {
@@ -85,15 +87,14 @@ void CsvSplitter::Take(char c) {
 }
 
 void CsvSplitter::Append(char c) {
-  if (++recordBytes_ > kLongestRecord) {
-    current_.tooLong = true;
-    return;
-  }
-  field_ += c;
+  if (!current_.tooLong) field_ += c;
 }
 
 void CsvSplitter::EndField() {
-  current_.fields.push_back(std::move(field_));
+  // A record cut off keeps the fields it had, and the one it was in, but no more.
+  if (!current_.tooLong || !field_.empty() || current_.fields.empty()) {
+    current_.fields.push_back(std::move(field_));
+  }
   field_.clear();
   state_ = State::FieldStart;
 }
@@ -105,6 +106,51 @@ void CsvSplitter::EndRecord() {
   current_.fields.reserve(ready_.back().fields.size());
   recordBytes_ = 0;
   started_ = false;
+}
+
+namespace {
+
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A sign, digits with at most one point among or after them, and an exponent: what a spreadsheet
+// reads as a number however it is written.
+bool IsPlainNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
+    if (text[i] == '.') {
+      point = true;
+    } else {
+      ++digits;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponentStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == exponentStart) return false;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+void AppendCsvText(std::string& out, std::string_view field) {
+  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+  if (!field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos &&
+      !IsPlainNumber(field)) {
+    std::string guarded = "'";
+    guarded += field;
+    AppendCsvField(out, guarded);
+    return;
+  }
+  AppendCsvField(out, field);
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {

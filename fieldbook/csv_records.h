@@ -14,8 +14,9 @@
 
 namespace velmora::fieldbook {
 
-// A record longer than this is cut off (and marked) rather than held, so that a quote left open at
-// the top of a file cannot take the whole file into memory.
+// A record longer than this, in bytes of the input with its commas and quotes, is cut off (and
+// marked) rather than held, so that a quote left open at the top of a file, or a line of commas,
+// cannot take the whole file into memory.
 inline constexpr std::size_t kLongestRecord = std::size_t{1} << 20;
 
 struct CsvRecord {
@@ -23,7 +24,7 @@ struct CsvRecord {
   std::vector<std::string> fields;
   // The input ended inside a quoted field, the last one: its text runs to the end of the input.
   bool unclosedQuote = false;
-  // The record was longer than kLongestRecord; its fields are incomplete.
+  // The record was longer than kLongestRecord; its fields are incomplete (at least one).
   bool tooLong = false;
 };
 
@@ -56,5 +57,11 @@ class CsvSplitter {
 // Appends a field as a spreadsheet reads it back: in double quotes, its quotes doubled, when it
 // holds a comma, a quote or a line break; else as it is.
 void AppendCsvField(std::string& out, std::string_view field);
+
+// Appends a field of text (a name, a remark) so that a spreadsheet shows it as text: one that it
+// would run as a formula, beginning with "=", "+", "-", "@", a tab or a CR, gets a "'" before
+// it, unless it is a plain number such as -12.5, which is written as it is. Then as
+// AppendCsvField.
+void AppendCsvText(std::string& out, std::string_view field);
 
 }  // namespace velmora::fieldbook

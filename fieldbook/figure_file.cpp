@@ -1,8 +1,9 @@
 #include "figure_file.h"
 
+#include <sys/stat.h>
+
 #include <QByteArrayView>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
@@ -44,6 +45,37 @@ bool IsEmpty(const CsvRecord& record) {
                      [](const std::string& field) { return field.empty(); });
 }
 
+// Why a path is no regular file that can be read twice, as the file is: untranslated; or null
+// for a regular file, or a path whose fault opening it tells.
+const char* NotARegularFile(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return nullptr;
+  if (S_ISDIR(status.st_mode)) return QT_TRANSLATE_NOOP("Figures", "是文件夹，不是文件");
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    return QT_TRANSLATE_NOOP("Figures", "是设备，不是文件");
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return QT_TRANSLATE_NOOP("Figures",
+                             "是管道，不是文件：图形文件要从头读两遍，请先把数据存为文件");
+  }
+  return nullptr;
+}
+
+// Whether a header that names no figure column would name them split at semicolons, as Excel
+// writes CSV where the comma is the decimal sign.
+bool NamesColumnsWithSemicolons(const QStringList& header) {
+  for (const QString& cell : header) {
+    for (const QString& name : cell.split(u';')) {
+      const QString trimmed = name.trimmed();
+      if (std::any_of(kFigureColumns.begin(), kFigureColumns.end(),
+                      [&trimmed](const char* column) { return trimmed == column; })) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // Why a file cannot be read, in the operator's language.
 QString Words(const char* source) {
   return QCoreApplication::translate("Figures", source);
@@ -53,35 +85,37 @@ QString Words(const char* source) {
 
 bool FigureFile::Open(const QString& path, QString* error) {
   file_.setFileName(path);
-  if (QFileInfo(path).isDir()) {
-    *error = Words(QT_TRANSLATE_NOOP("Figures", "是文件夹，不是文件"));
+  if (const char* notFile = NotARegularFile(path)) {
+    *error = Words(notFile);
     return false;
   }
   if (!file_.open(QIODevice::ReadOnly)) {
     *error = file_.errorString();
     return false;
   }
+  const QByteArray start = file_.peek(3);
+  if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+    *error = Words(QT_TRANSLATE_NOOP("Figures",
+                                     "文件是 UTF-16 编码（Excel 存为“Unicode 文本”时即如此）；"
+                                     "请在 Excel 中另存为“CSV UTF-8（逗号分隔）”"));
+    return false;
+  }
   // A byte-order mark says UTF-8; otherwise the whole file is read once to see whether it is
-  // UTF-8, since GB18030 text can pass for UTF-8 a short stretch at a time.
-  const bool bom = file_.peek(3) == QByteArrayView("\xEF\xBB\xBF");
-  if (!bom) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    while (!file_.atEnd() && !utf8.hasError()) {
-      const QByteArray piece = file_.read(kPiece);
-      if (piece.isEmpty()) break;
-      if (!IsAscii(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())))) {
-        // The decoder converts only when its result is taken as text.
-        const QString text = utf8.decode(piece);
-      }
+  // UTF-8, since GB18030 text can pass for UTF-8 a short stretch at a time. A file that is not
+  // is GB18030 only if it is that whole; else it is UTF-8, and each cell that is no text in it
+  // is its row's error, so that one stray byte cannot turn every name into others.
+  const bool bom = start == QByteArrayView("\xEF\xBB\xBF");
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  if (!bom && !WhollyDecodes(utf8, true)) {
+    QStringDecoder gb18030("GB18030");
+    if (!gb18030.isValid()) {
+      *error = Words(QT_TRANSLATE_NOOP("Figures", "文件不是 UTF-8，而本系统无法读取 GB18030"));
+      return false;
     }
-    gb18030_ = utf8.hasError();
+    gb18030_ = file_.seek(0) && WhollyDecodes(gb18030, false);
   }
   if (file_.error() != QFileDevice::NoError || !file_.seek(bom ? 3 : 0)) {
     *error = file_.errorString();
-    return false;
-  }
-  if (!QStringDecoder(EncodingName()).isValid()) {
-    *error = Words(QT_TRANSLATE_NOOP("Figures", "文件不是 UTF-8，而本系统无法读取 GB18030"));
     return false;
   }
 
@@ -93,6 +127,14 @@ bool FigureFile::Open(const QString& path, QString* error) {
       return false;
     }
   } while (IsEmpty(header));
+  if (header.tooLong) {
+    *error =
+        Words(QT_TRANSLATE_NOOP("Figures",
+                                "第 %1 行长于 %2 字节，不会是表头：文件没有换行，或不是 CSV 文件"))
+            .arg(header.line)
+            .arg(kLongestRecord);
+    return false;
+  }
   columnOf_.fill(-1);
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::optional<QString> decoded = Decode(header.fields[i]);
@@ -113,7 +155,30 @@ bool FigureFile::Open(const QString& path, QString* error) {
     }
     column = index;
   }
+  if (std::all_of(columnOf_.begin(), columnOf_.end(), [](int column) { return column < 0; }) &&
+      NamesColumnsWithSemicolons(headerNames_)) {
+    *error = Words(
+        QT_TRANSLATE_NOOP("Figures",
+                          "各列以分号（;）分隔，小数大概以逗号书写，如德语等地区的 Excel 所存；"
+                          "请存为以逗号分隔各列、以点号书写小数的 CSV 文件"));
+    return false;
+  }
   return true;
+}
+
+bool FigureFile::WhollyDecodes(QStringDecoder& decoder, bool skipAscii) {
+  while (!file_.atEnd() && !decoder.hasError()) {
+    const QByteArray piece = file_.read(kPiece);
+    if (piece.isEmpty()) break;
+    if (!skipAscii ||
+        !IsAscii(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())))) {
+      // The decoder converts only when its result is taken as text.
+      const QString text = decoder.decode(piece);
+    }
+  }
+  // A character cut off by the end of the file shows once a byte follows it.
+  const QString end = decoder.decode(QByteArrayView("\n"));
+  return !decoder.hasError();
 }
 
 QString FigureFile::encoding() const {
@@ -158,7 +223,9 @@ std::optional<QString> FigureFile::Decode(const std::string& bytes) {
   }
   // A decoder of its own for each cell: Qt's GB18030 decoder keeps reporting an error once it has
   // met one, whatever resetState says, and a decoder moved into place reports none.
-  QStringDecoder decoder(EncodingName(), QStringDecoder::Flag::ConvertInitialBom);
+  // Stateless: a character cut off by the cell's end is an error, not kept for more bytes.
+  QStringDecoder decoder(EncodingName(),
+                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
   QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (decoder.hasError()) return std::nullopt;
   return text;

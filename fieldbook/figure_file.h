@@ -1,11 +1,13 @@
 // Reading a file of figures, one a row, as the window would read the same values typed: a header
 // row names the columns name, Xa, Ya, Xb, Yb, Xc, Yc, b1 to b8 in any order, and any further
-// columns are carried along. UTF-8 with or without a byte-order mark, or else GB18030. The file is
-// read a piece at a time, so its length costs no memory. Qt Core only: no display is needed.
+// columns are carried along. UTF-8 with or without a byte-order mark, or GB18030 when the whole
+// file is that and not UTF-8. The file is read a piece at a time, so its length costs no memory;
+// it must be a regular file, as it is read twice. Qt Core only: no display is needed.
 #pragma once
 
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -63,6 +65,9 @@ class FigureFile {
 
  private:
   bool NextRecord(CsvRecord& record);
+  // Whether the file from where it is read to its end is text to the decoder, a new one (Qt's
+  // decoders report no error once moved); with skipAscii, a piece of ASCII alone is not decoded.
+  bool WhollyDecodes(QStringDecoder& decoder, bool skipAscii);
   const char* EncodingName() const;
   std::optional<QString> Decode(const std::string& bytes);
   // A value cell as the run reads it (ReadAnswer) in UTF-8, into text: empty when it holds only

@@ -75,7 +75,7 @@ tests_for() {
     ui/caption_label.cpp) echo "ui_caption_fit_test $ui_tests" ;;
     ui/*) echo "$ui_tests" ;;
     fieldbook/*) echo "fieldbook_tests batch_test" ;;
-    app/batch_*) echo "batch_test" ;;
+    app/batch_* | app/results_file.cpp | app/new_files.cpp) echo "batch_test" ;;
     *) echo "no tests for $1" >&2; return 1 ;;
   esac
 }

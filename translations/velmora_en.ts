@@ -34,6 +34,18 @@
         <source>%1:%2: 列 %3：%4</source>
         <translation>%1:%2: column %3: %4</translation>
     </message>
+    <message>
+        <source>%1：这就是图形文件，结果不能写在它上面</source>
+        <translation>%1: this is the figure file itself; the results cannot be written over it</translation>
+    </message>
+    <message>
+        <source>图形检核不通过</source>
+        <translation>the figure cannot be right</translation>
+    </message>
+    <message>
+        <source>计算表未保存</source>
+        <translation>sheet not saved</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -46,47 +58,6 @@
         <translation>show the version and exit</translation>
     </message>
     <message>
-        <source>不用窗口和显示器，计算 CSV 文件中的每个图形。表头一行列出
-name,Xa,Ya,Xb,Yb,Xc,Yc,b1,...,b8 各列，次序不限；每个值按
-在其提示框中输入的同样文字读取（角度为 D.MMSS）；其他列照抄
-到结果中。文件为 UTF-8（有无字节顺序标记均可）或 GB18030。
-每个图形行对应一个结果行，次序相同：line、name、status（ok；
-计算中止时为窗口所示的中止原因；不是图形的行为 error）、
-place、XpA,YpA,XpB,YpB,XpC,YpC、w1,w2,w(1),w(2),w(3),w(4)、
-mb,1/Pb,1/Ps,md,m（均同窗口所示，不带单位）、suspect（τ 检验：
-B（k）、无 或 未作）、grade（等级名称）、verdict（合格，或 超限
-及超出限差的量：超限 w1 w(4)），无等级时这两列为空、check（图形
-为何不可能正确，如 A 与 B 颠倒；可能正确时为空），然后是其他列。
-结果中的文字与提示语言相同（LANGUAGE、LANG）；列名和 ok、error
-始终不变。</source>
-        <translation>compute every figure of a CSV file without a window or display. A header
-row names the columns name,Xa,Ya,Xb,Yb,Xc,Yc,b1,...,b8 in any order; each
-value is read as the same text typed at its prompt (angles D.MMSS); other
-columns are carried to the results. UTF-8, with or without a byte-order
-mark, or GB18030. One results row per figure row, in order: line, name,
-status (ok, the failure in the window&apos;s words, or error for a row that is
-no figure), place, XpA,YpA,XpB,YpB,XpC,YpC, w1,w2,w(1),w(2),w(3),w(4),
-mb,1/Pb,1/Ps,md,m (each as the window shows it, without unit), suspect
-(the tau test: B(k), none, or not made), grade (the grade&apos;s name), verdict
-(within, or beyond and the quantities beyond their limits: beyond w1 w(4)),
-both empty without a grade, check (why a figure cannot be right, such as A
-and B swapped; empty when it can), then the extra columns. The words of
-the results are in the language of the messages (LANGUAGE, LANG); the
-column names, ok and error are always the same.</translation>
-    </message>
-    <message>
-        <source>把结果写入该文件（UTF-8，带字节顺序标记；写完后整体
-替换旧文件），而不是写到标准输出</source>
-        <translation>write the results there (UTF-8 with a byte-order mark, replaced whole
-once complete) instead of to standard output</translation>
-    </message>
-    <message>
-        <source>把每个算出的图形的 PDF 计算表保存到 DIR 中，文件名同窗口
-建议的名称；已有的文件从不替换：P (2).pdf</source>
-        <translation>save a PDF computation sheet of each computed figure in DIR, named as
-the window proposes; an existing file is never replaced: P (2).pdf</translation>
-    </message>
-    <message>
         <source>本次按某一限差等级检验图形，在窗口中或用 --batch 时，不论设置
 如何：不检验、二等、三等、四等、一级 或 二级（或 none、
 second-order、third-order、fourth-order、first-class、
@@ -95,12 +66,6 @@ second-class）。未知的名称是用法错误（状态 2）。</source>
 or with --batch, whatever the setting: none, second-order, third-order,
 fourth-order, first-class or second-class (or 不检验, 二等, 三等, 四等,
 一级, 二级). An unknown name is a usage error (status 2).</translation>
-    </message>
-    <message>
-        <source>--batch 的退出状态：0 每个图形都已算出，1 有行计算中止或不是图形
-（结果仍然完整），2 用法错误，或文件无法读写。</source>
-        <translation>Exit status of --batch: 0 every figure computed, 1 some row failed or was no figure
-(the results still complete), 2 a usage error or a file that cannot be read or written.</translation>
     </message>
     <message>
         <source>示例：</source>
@@ -133,6 +98,95 @@ with it. The window writes only the files the operator chooses. It keeps two set
 the grade chosen in Settings &gt; Survey grade and the files opened last, in
 ~/.config/velmora/velmora.conf (QSettings); when they cannot be saved, the window
 says so once.</translation>
+    </message>
+    <message>
+        <source>不用窗口和显示器，计算 CSV 文件中的每个图形。表头一行列出
+name,Xa,Ya,Xb,Yb,Xc,Yc,b1,...,b8 各列，次序不限；每个值按
+在其提示框中输入的同样文字读取（角度为 D.MMSS）；其他列照抄
+到结果中。文件为 UTF-8（有无字节顺序标记均可）；整个文件都是
+GB18030 而不是 UTF-8 时按 GB18030 读取。须是普通文件，不能是
+管道或设备。每个图形行对应一个结果行，次序相同：line、name、
+status（ok；计算中止时为窗口所示的中止原因；图形检核不通过；
+计算表未保存，其原因在 place 列；不是图形的行为 error）、
+place、XpA,YpA,XpB,YpB,XpC,YpC、w1,w2,w(1),w(2),w(3),w(4)、
+mb,1/Pb,1/Ps,md,m（均同窗口所示，不带单位）、suspect（τ 检验：
+B（k）、无 或 未作）、grade（等级名称）、verdict（合格，或 超限
+及超出限差的量：超限 w1 w(4)），无等级时这两列为空、check（图形
+为何不可能正确，如 A 与 B 颠倒；可能正确时为空），然后是其他列。
+以 = + - @、制表符或回车开头而不是数值的名称和备注，前面加 &apos;
+写出，使电子表格把它显示为文字而不当作公式执行。结果中的文字
+与提示语言相同（LANGUAGE、LANG）；列名和 ok、error 始终不变。</source>
+        <translation>compute every figure of a CSV file without a window or display. A header
+row names the columns name,Xa,Ya,Xb,Yb,Xc,Yc,b1,...,b8 in any order; each
+value is read as the same text typed at its prompt (angles D.MMSS); other
+columns are carried to the results. UTF-8, with or without a byte-order
+mark; GB18030 when the whole file is GB18030 and not UTF-8. It must be a
+regular file, not a pipe or a device. One results row per figure row, in
+order: line, name, status (ok; the failure in the window&apos;s words; the
+figure cannot be right; sheet not saved, with the reason in place; or
+error for a row that is no figure), place, XpA,YpA,XpB,YpB,XpC,YpC,
+w1,w2,w(1),w(2),w(3),w(4), mb,1/Pb,1/Ps,md,m (each as the window shows
+it, without unit), suspect (the tau test: B(k), none, or not made), grade
+(the grade&apos;s name), verdict (within, or beyond and the quantities beyond
+their limits: beyond w1 w(4)), both empty without a grade, check (why a
+figure cannot be right, such as A and B swapped; empty when it can), then
+the extra columns. A name or remark that begins with = + - @, a tab or a
+carriage return and is no number is written after a &apos;, so that a
+spreadsheet shows it as text and runs no formula. The words of the
+results are in the language of the messages (LANGUAGE, LANG); the column
+names, ok and error are always the same.</translation>
+    </message>
+    <message>
+        <source>把结果写入该文件（UTF-8，带字节顺序标记），而不是写到
+标准输出。普通文件在写完后才整体替换，写入失败时旧文件
+原样不变；设备、FIFO 和 /dev/stdout 照原样写入，从不
+替换。不能是图形文件本身。</source>
+        <translation>write the results there (UTF-8 with a byte-order mark) instead of to
+standard output. A regular file is replaced whole once the results are
+complete, and stays as it was when writing fails; a device, a FIFO or
+/dev/stdout is written into as it is, never replaced. It cannot be the
+figure file itself.</translation>
+    </message>
+    <message>
+        <source>把每个算出的图形的 PDF 计算表保存到 DIR 中，文件名同窗口
+建议的名称；已有的文件或链接从不替换，也不跟随：
+P (2).pdf。无法保存的计算表是该行的问题，批处理继续。</source>
+        <translation>save a PDF computation sheet of each computed figure in DIR, named as
+the window proposes; an existing file or link is never replaced nor
+followed: P (2).pdf. A sheet that cannot be saved is its row&apos;s problem,
+and the batch goes on.</translation>
+    </message>
+    <message>
+        <source>--batch 的退出状态：0 每个图形都已算出，1 有行计算中止、不是图形、
+图形检核不通过或计算表未保存（结果仍然完整），2 用法错误，或图形
+文件、结果文件无法读写。</source>
+        <translation>Exit status of --batch: 0 every figure computed, 1 some row failed, was no figure, cannot be
+right or lost its sheet (the results still complete), 2 a usage error, or a figure file or
+results file that cannot be read or written.</translation>
+    </message>
+    <message>
+        <source>%1 只用于 --batch</source>
+        <translation>%1 is for --batch only</translation>
+    </message>
+    <message>
+        <source>%1 后面缺少值</source>
+        <translation>%1 needs a value after it</translation>
+    </message>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>one argument too many: %1</translation>
+    </message>
+    <message>
+        <source>未知的参数：%1</source>
+        <translation>unknown argument: %1</translation>
+    </message>
+    <message>
+        <source>--batch 不接受 %1</source>
+        <translation>--batch takes no %1</translation>
+    </message>
+    <message>
+        <source>%1 给了两次</source>
+        <translation>%1 is given twice</translation>
     </message>
 </context>
 <context>
@@ -275,6 +329,26 @@ says so once.</translation>
     <message>
         <source>文件在读取之后已被改动：第 %1 行不再是图形 %2，文件未写入</source>
         <translation>the file has changed since it was read: line %1 no longer holds the figure %2, so nothing was written</translation>
+    </message>
+    <message>
+        <source>是设备，不是文件</source>
+        <translation>is a device, not a file</translation>
+    </message>
+    <message>
+        <source>是管道，不是文件：图形文件要从头读两遍，请先把数据存为文件</source>
+        <translation>is a pipe, not a file: a figure file is read twice from its start, so save the data as a file first</translation>
+    </message>
+    <message>
+        <source>文件是 UTF-16 编码（Excel 存为“Unicode 文本”时即如此）；请在 Excel 中另存为“CSV UTF-8（逗号分隔）”</source>
+        <translation>the file is in UTF-16, as Excel saves &quot;Unicode Text&quot;; in Excel, save it as &quot;CSV UTF-8 (Comma delimited)&quot;</translation>
+    </message>
+    <message>
+        <source>第 %1 行长于 %2 字节，不会是表头：文件没有换行，或不是 CSV 文件</source>
+        <translation>line %1 is longer than %2 bytes, so it is no header: the file has no line breaks, or is no CSV file</translation>
+    </message>
+    <message>
+        <source>各列以分号（;）分隔，小数大概以逗号书写，如德语等地区的 Excel 所存；请存为以逗号分隔各列、以点号书写小数的 CSV 文件</source>
+        <translation>the columns are separated by semicolons (;) and the decimals probably written with commas, as Excel saves CSV in German and other languages; save it as CSV with commas between the columns and points in the decimals</translation>
     </message>
 </context>
 <context>

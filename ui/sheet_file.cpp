@@ -82,15 +82,14 @@ QString SheetTitle(const EndedRun& record) {
       .arg(WithoutControlCharacters(record.pointName));
 }
 
-QString SheetFileName(const QString& pointName, const QDate& date) {
-  const QString tail = u'-' + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
+QString SheetFileName(const QString& pointName, const QDate& date, int copy) {
+  const QString number = copy > 1 ? QStringLiteral(" (%1)").arg(copy) : QString();
+  const QString tail =
+      u'-' + date.toString(QStringLiteral("yyyy-MM-dd")) + number + QStringLiteral(".pdf");
   return SafeName(pointName, kLongestFileName - QFile::encodeName(tail).size()) + tail;
 }
 
-bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error) {
-  // The page is made in memory and written in one piece: a write that fails then reports the file
-  // system's own reason (no space left on the device, file too large), which the PDF writer's
-  // many small writes through the file's buffer lose to "Unknown error".
+QByteArray SheetPdf(const EndedRun& record) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -102,10 +101,18 @@ bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error) 
     writer.setTitle(SheetTitle(record));
     PaintSheet(record, writer);
   }
+  return pdf.data();
+}
+
+bool WriteSheetPdf(const EndedRun& record, const QString& path, QString* error) {
+  // The page is made in memory and written in one piece: a write that fails then reports the file
+  // system's own reason (no space left on the device, file too large), which the PDF writer's
+  // many small writes through the file's buffer lose to "Unknown error".
+  const QByteArray pdf = SheetPdf(record);
   // Written to a temporary file beside `path` and renamed over it only once complete, so that a
   // failure leaves neither a partial sheet nor an earlier file damaged.
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && WriteWhole(file, pdf.data()) && file.commit()) {
+  if (file.open(QIODevice::WriteOnly) && WriteWhole(file, pdf) && file.commit()) {
     return true;
   }
   *error = file.errorString();

@@ -10,8 +10,12 @@ namespace velmora::ui {
 
 // `<point name>-<yyyy-MM-dd>.pdf`, with every character that a file name on Linux, Windows or
 // macOS may not hold replaced by "_", and a name that would still be unusable (empty, only dots,
-// a reserved device name) made usable.
-QString SheetFileName(const QString& pointName, const QDate& date);
+// a reserved device name) made usable. From copy 2 on, " (2)", " (3)" ... before ".pdf". The
+// point name is cut, between two characters, so that the whole name fits in 255 bytes.
+QString SheetFileName(const QString& pointName, const QDate& date, int copy = 1);
+
+// The sheet as the bytes of a one-page A4 PDF.
+QByteArray SheetPdf(const EndedRun& record);
 
 // Writes the sheet as a one-page A4 PDF: into a temporary file in the same folder, renamed over
 // `path` once complete, so that no partial file is ever left. False with the file system's reason

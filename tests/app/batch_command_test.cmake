@@ -84,14 +84,25 @@ if(NOT sheet_start STREQUAL "255044462d")  # %PDF-
 endif()
 expect("--batch good.csv --sheets good.csv/sheets" 2 "" "^velmora: good.csv/sheets：无法创建此文件夹\n$")
 
-foreach(line IN ITEMS "--batch" "--batch good.csv -o" "--batch good.csv --batch good.csv"
-                      "--batch good.csv --verbose" "--batch good.csv -o ''" "-o x.csv --grade 三等"
-                      "--help --batch good.csv")
+# A command line it cannot use: what is wrong, then the usage line.
+foreach(case IN ITEMS "--batch|--batch 后面缺少值"
+                      "--batch good.csv -o|-o 后面缺少值"
+                      "--batch good.csv --batch good.csv|--batch 给了两次"
+                      "--batch good.csv --verbose|--batch 不接受 --verbose"
+                      "--batch good.csv -o ''|-o 后面缺少值"
+                      "--batch good.csv -o -results.csv|-o 后面缺少值"
+                      "--batch good.csv --sheets|--sheets 后面缺少值"
+                      "-o x.csv --grade 三等|-o 只用于 --batch"
+                      "--help --batch good.csv|--batch 不接受 --help")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 line)
+  list(GET case 1 problem)
   separate_arguments(arguments UNIX_COMMAND "${line}")
   execute_process(COMMAND "${VELMORA}" ${arguments} WORKING_DIRECTORY "${WORK}"
                   RESULT_VARIABLE got_status OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err
                   TIMEOUT 20)
-  if(NOT got_status STREQUAL "2" OR NOT got_out STREQUAL "" OR NOT got_err STREQUAL usage)
+  if(NOT got_status STREQUAL "2" OR NOT got_out STREQUAL "" OR
+     NOT got_err STREQUAL "velmora: ${problem}\n${usage}")
     fail("${line}" "exit status '${got_status}', stdout '${got_out}', stderr '${got_err}'")
   endif()
 endforeach()
@@ -110,6 +121,7 @@ expect("--batch mixed.csv --grade third-order" 1
        "${header}\r\n${P17_en},\r\n3,P18,the input is not a number,observed angle B(3)${no_results},not made,third order,incomplete,,\r\n5,P19,error,b5${no_results},,,,,\r\n"
        "^velmora: mixed.csv:5: column b5: the cell is empty\n$")
 expect("--batch ." 2 "" "^velmora: \\.: is a directory\n$")
+expect("--batch good.csv -o" 2 "" "^velmora: -o needs a value after it\n")
 execute_process(COMMAND "${VELMORA}" --batch good.csv WORKING_DIRECTORY "${WORK}"
                 RESULT_VARIABLE full_status OUTPUT_FILE /dev/full ERROR_VARIABLE full_err TIMEOUT 20)
 if(NOT full_status STREQUAL "2" OR NOT full_err STREQUAL "velmora: cannot write to standard output\n")

@@ -1,13 +1,22 @@
 // The batch mode in this process: the worked example gives the window's digits, a failing figure
 // the window's words, a row that is no figure its line and column, each with its exit status; the
 // results carry the extra columns; the sheets never replace a file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +25,7 @@
 #include "csv_records.h"
 #include "failure_figures.h"
 #include "failure_message.h"
+#include "file_size_limit.h"
 #include "worked_example.h"
 
 using velmora::app::BatchOptions;
@@ -26,6 +36,8 @@ using velmora::fieldbook::CsvSplitter;
 using velmora::ui::FailureKindText;
 
 namespace {
+
+using velmora::testing_files::ScopedFileSizeLimit;
 
 const std::vector<std::string> kResultColumns = {
     "line", "name", "status", "place",   "XpA",   "YpA",     "XpB",  "YpB", "XpC",
@@ -74,9 +86,11 @@ class BatchTest : public testing::Test {
     file.write(figures.data(), static_cast<qint64>(figures.size()));
     file.close();
     const QString output = dir_.filePath(QStringLiteral("results.csv"));
-    QFile::remove(output);
     if (options.figures.empty()) options.figures = input.toStdString();
-    options.output = output.toStdString();
+    if (options.output.empty()) {
+      QFile::remove(output);
+      options.output = output.toStdString();
+    }
 
     std::FILE* errors = std::tmpfile();
     Batch batch;
@@ -85,7 +99,11 @@ class BatchTest : public testing::Test {
     velmora::app::SheetFolder sheets;
     const QString current = QDir::currentPath();
     EXPECT_TRUE(QDir::setCurrent(dir_.path()));
-    batch.status = RunBatch(options, errors, &sheets);
+    {
+      std::optional<ScopedFileSizeLimit> limit;
+      if (fileSizeLimit_ > 0) limit.emplace(fileSizeLimit_);
+      batch.status = RunBatch(options, errors, &sheets);
+    }
     QDir::setCurrent(current);
     std::rewind(errors);
     for (int c = std::fgetc(errors); c != EOF; c = std::fgetc(errors)) {
@@ -93,8 +111,9 @@ class BatchTest : public testing::Test {
     }
     std::fclose(errors);
 
-    QFile results(output);
-    if (!results.open(QIODevice::ReadOnly)) return batch;
+    // Only a regular file is read back: a FIFO's reader is the test's own.
+    QFile results(QString::fromStdString(options.output));
+    if (!QFileInfo(results).isFile() || !results.open(QIODevice::ReadOnly)) return batch;
     std::string bytes = results.readAll().toStdString();
     batch.bom = bytes.rfind("\xEF\xBB\xBF", 0) == 0;
     if (batch.bom) bytes.erase(0, 3);
@@ -106,6 +125,7 @@ class BatchTest : public testing::Test {
   }
 
   QTemporaryDir dir_;
+  rlim_t fileSizeLimit_ = 0;  // a limit on the size of the files the batch writes, when not 0
 };
 
 TEST_F(BatchTest, TheWorkedExampleGivesTheDigitsTheWindowShows) {
@@ -144,6 +164,28 @@ TEST_F(BatchTest, NamesAndRemarksComeBackInUtf8AsWritten) {
   ASSERT_EQ(batch.records.size(), 2u);
   EXPECT_EQ(batch.Cell(1, "name"), name);
   EXPECT_EQ(batch.records[1].fields.back(), remarks);
+}
+
+TEST_F(BatchTest, NamesAndRemarksASpreadsheetWouldRunAreWrittenAsTextAndNumbersKept) {
+  const struct {
+    std::string name, remarks;  // as written in the figures, each a CSV field
+    std::string shownName, shownRemarks;
+  } cases[] = {
+      {"=1+1", "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"", "'=1+1",
+       "'=HYPERLINK(\"http://x\",\"y\")"},
+      {"@SUM(A1)", "+1+1", "'@SUM(A1)", "'+1+1"},
+      {"-P", "-12.5", "'-P", "-12.5"},
+      {"P17", "\t=1", "P17", "'\t=1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shownName);
+    std::string row = ExampleRow(c.name);
+    const Batch batch = Run(Header() + row + "," + c.remarks + "\n");
+    EXPECT_EQ(batch.status, 0) << batch.errors;
+    ASSERT_EQ(batch.records.size(), 2u);
+    EXPECT_EQ(batch.Cell(1, "name"), c.shownName);
+    EXPECT_EQ(batch.records[1].fields.back(), c.shownRemarks);
+  }
 }
 
 TEST_F(BatchTest, AFailingFigureAndARowThatIsNoFigureAreToldAndTheOthersComputed) {
@@ -270,8 +312,9 @@ TEST_F(BatchTest, AGradeJudgesEachFigureAndTheFigureCheckSaysWhatCannotBeRight) 
       Header() + ExampleRow("example") + ",\n" + ExampleRow("planted", "47.3633") + ",\n" + swapped;
   BatchOptions options;
   options.grade = "三等";
+  // A figure that cannot be right is no job done: its status says so, and so does the exit status.
   const Batch third = Run(figures, options);
-  EXPECT_EQ(third.status, 0) << third.errors;
+  EXPECT_EQ(third.status, 1) << third.errors;
   ASSERT_EQ(third.records.size(), 4u);
   for (std::size_t r = 1; r <= 3; ++r) EXPECT_EQ(third.Cell(r, "grade"), "三等");
   // The worked example is no third-order figure; the planted error adds the closures it enters.
@@ -279,6 +322,10 @@ TEST_F(BatchTest, AGradeJudgesEachFigureAndTheFigureCheckSaysWhatCannotBeRight) 
   EXPECT_EQ(third.Cell(1, "check"), "");
   EXPECT_EQ(third.Cell(2, "verdict"), "超限 w1 w(1) w(3) w(4) mb");
   EXPECT_EQ(third.Cell(2, "check"), "");
+  EXPECT_EQ(third.Cell(1, "status"), "ok");
+  EXPECT_EQ(third.Cell(2, "status"), "ok");
+  EXPECT_EQ(third.Cell(3, "status"), "图形检核不通过");
+  EXPECT_EQ(third.Cell(3, "place"), "");
   EXPECT_EQ(third.Cell(3, "suspect"), "未作");
   EXPECT_EQ(third.Cell(3, "check").rfind("图形检核不通过：w(1) = -810410.05 秒，远超限差；", 0), 0u)
       << third.Cell(3, "check");
@@ -288,6 +335,8 @@ TEST_F(BatchTest, AGradeJudgesEachFigureAndTheFigureCheckSaysWhatCannotBeRight) 
 
   // Without a grade nothing is judged; the figure check is made whatever the grade.
   const Batch none = Run(figures);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.Cell(3, "status"), "图形检核不通过");
   for (std::size_t r = 1; r <= 3; ++r) {
     EXPECT_EQ(none.Cell(r, "grade"), "");
     EXPECT_EQ(none.Cell(r, "verdict"), "");
@@ -346,6 +395,75 @@ TEST_F(BatchTest, SheetsAreNamedAsTheWindowProposesAndNeverReplaceAFile) {
     EXPECT_TRUE(sheet.read(5) == "%PDF-");
   }
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(BatchTest, TheResultsNeverTakeThePlaceOfTheFiguresByAnyName) {
+  const std::string figures = Header() + ExampleRow("P17") + ",\n";
+  const QString input = dir_.filePath(QStringLiteral("figures.csv"));
+  const QString soft = dir_.filePath(QStringLiteral("soft.csv"));
+  const QString hard = dir_.filePath(QStringLiteral("hard.csv"));
+  Run(figures);
+  ASSERT_TRUE(QFile::link(input, soft));
+  ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(hard).constData()), 0);
+  for (const QString& output : {input, soft, hard}) {
+    SCOPED_TRACE(output.toStdString());
+    BatchOptions options;
+    options.output = output.toStdString();
+    const Batch batch = Run(figures, options);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.errors.find("这就是图形文件"), std::string::npos) << batch.errors;
+    QFile kept(input);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), figures);
+  }
+}
+
+TEST_F(BatchTest, AWriteThatFailsLeavesTheOldResultsAsTheyWereAndSaysWhy) {
+  std::string figures = Header();
+  for (int k = 0; k < 200; ++k) figures += ExampleRow("P" + std::to_string(k)) + ",\n";
+  const QString output = dir_.filePath(QStringLiteral("results.csv"));
+  QFile old(output);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old results\r\n");
+  old.close();
+  BatchOptions options;
+  options.output = output.toStdString();
+  // Room for the figures, not for their results, which are longer.
+  fileSizeLimit_ = static_cast<rlim_t>(figures.size()) + 1024;
+  const Batch batch = Run(figures, options);
+  fileSizeLimit_ = 0;
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_NE(batch.errors.find("results.csv: " + std::string(std::strerror(EFBIG))),
+            std::string::npos)
+      << batch.errors;
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old results\r\n"));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({QStringLiteral("figures.csv"), QStringLiteral("results.csv")}));
+}
+
+TEST_F(BatchTest, AFifoIsWrittenIntoAndNeverReplaced) {
+  const QString fifo = dir_.filePath(QStringLiteral("results.fifo"));
+  const QByteArray fifoName = QFile::encodeName(fifo);
+  ASSERT_EQ(::mkfifo(fifoName.constData(), 0600), 0);
+  // The reader opens first and never waits; the results of one row fit in the FIFO's buffer.
+  const int reader = ::open(fifoName.constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  BatchOptions options;
+  options.output = fifoName.toStdString();
+  const Batch batch = Run(Header() + ExampleRow("P17") + ",\n", options);
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  std::string read;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) {
+    read.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(reader);
+  struct stat status {};
+  ASSERT_EQ(::stat(fifoName.constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_EQ(read.rfind("\xEF\xBB\xBFline,name,status", 0), 0u) << read;
+  EXPECT_NE(read.find("\r\n2,P17,ok,"), std::string::npos) << read;
 }
 
 TEST_F(BatchTest, NoSheetIsWrittenWithoutTheOption) {

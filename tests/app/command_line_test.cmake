@@ -1,6 +1,7 @@
 # Runs the built program as a user would from a terminal without a display: --help and --version
 # must be answered without a window (reaching QApplication here would abort the program), every
-# other command line must get the usage line and status 2, and no arguments must start the window.
+# other command line must get what is wrong with it, the usage line and status 2, and no arguments
+# must start the window.
 #   cmake -DVELMORA=<program> -DVERSION=<project version> -P command_line_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/no_display.cmake)
 
@@ -43,8 +44,8 @@ expect("--version" 0 "^velmora ${version_regex}\n$" "")
 # The help in the operator's language, as the window chooses it: English only where the
 # environment puts English before Chinese. The usage line and the option names never change.
 set(help_start "^usage: velmora \\[--help \\| --version \\| --grade NAME\\]\n       velmora --batch [^\n]+\n\n")
-set(zh_help "${help_start}Velmora 在已知点 A、B、C [^\n]+\n.*\n  --help     显示本帮助后退出\n  --version  显示版本后退出\n  --batch FIGURES.csv\n             不用窗口和显示器，[^\n]+\n(             [^ ][^\n]+\n)+  -o RESULTS.csv\n             把结果写入该文件[^\n]+\n(             [^\n]+\n)*  --sheets DIR\n(             [^\n]+\n)+  --grade NAME\n             本次按某一限差等级[^\n]+\n(             [^\n]+\n)+\n--batch 的退出状态：[^\n]+\n[^\n]+\n\n示例：\n  velmora --batch job17.csv [^\n]+\n$")
-set(en_help "${help_start}Velmora inserts a new point P [^\n]+\n.*\n  --help     show this help and exit\n  --version  show the version and exit\n  --batch FIGURES.csv\n             compute every figure of a CSV file [^\n]+\n(             [^ ][^\n]+\n)+  -o RESULTS.csv\n             write the results there [^\n]+\n(             [^\n]+\n)*  --sheets DIR\n(             [^\n]+\n)+  --grade NAME\n             judge the figures [^\n]+\n(             [^\n]+\n)+\nExit status of --batch: [^\n]+\n[^\n]+\n\nExample:\n  velmora --batch job17.csv [^\n]+\n$")
+set(zh_help "${help_start}Velmora 在已知点 A、B、C [^\n]+\n.*\n  --help     显示本帮助后退出\n  --version  显示版本后退出\n  --batch FIGURES.csv\n             不用窗口和显示器，[^\n]+\n(             [^ ][^\n]+\n)+  -o RESULTS.csv\n             把结果写入该文件[^\n]+\n(             [^\n]+\n)*  --sheets DIR\n(             [^\n]+\n)+  --grade NAME\n             本次按某一限差等级[^\n]+\n(             [^\n]+\n)+\n--batch 的退出状态：[^\n]+\n([^\n]+\n)+\n示例：\n  velmora --batch job17.csv [^\n]+\n$")
+set(en_help "${help_start}Velmora inserts a new point P [^\n]+\n.*\n  --help     show this help and exit\n  --version  show the version and exit\n  --batch FIGURES.csv\n             compute every figure of a CSV file [^\n]+\n(             [^ ][^\n]+\n)+  -o RESULTS.csv\n             write the results there [^\n]+\n(             [^\n]+\n)*  --sheets DIR\n(             [^\n]+\n)+  --grade NAME\n             judge the figures [^\n]+\n(             [^\n]+\n)+\nExit status of --batch: [^\n]+\n([^\n]+\n)+\nExample:\n  velmora --batch job17.csv [^\n]+\n$")
 # LANG, LANGUAGE (- for none) and the language expected.
 foreach(language IN ITEMS "C - zh" "zh_CN.UTF-8 - zh" "de_DE.UTF-8 - zh" "en_US.UTF-8 zh_CN:en zh"
                           "C en_US zh" "en_US.UTF-8 - en" "de_DE.UTF-8 de:en_GB en")
@@ -68,13 +69,23 @@ endif()
 expect("--grade fifth" 2 "^$"
        "velmora: no survey grade is called “fifth”; the grades are: not judged, second order, third order, fourth order, first class, second class\n")
 expect_full_disk("velmora: cannot write to standard output\n")
+expect("--verbose" 2 "^$" "velmora: unknown argument: --verbose\n${usage}")
 set(ENV{LANG} C)
 
-# Anything else, also the two answered options in company or with a value.
-foreach(line IN ITEMS "-h" "-v" "survey.txt" "-" "--" "--verbose" "--help=all" "--help --version"
-                      "--version --version" "--version 1" "-platform offscreen" "--grade"
-                      "--grade 三等 --help")
-  expect("${line}" 2 "^$" "${usage}")
+# Anything else, also the two answered options in company or with a value: what is wrong with it,
+# then the usage line.
+foreach(case IN ITEMS "-h|未知的参数：-h" "-v|未知的参数：-v" "survey.txt|未知的参数：survey.txt"
+                      "-|未知的参数：-" "--|未知的参数：--" "--verbose|未知的参数：--verbose"
+                      "--help=all|未知的参数：--help=all" "--help --version|多余的参数：--version"
+                      "--version --version|多余的参数：--version"
+                      "--version 1|多余的参数：1"
+                      "-platform offscreen|未知的参数：-platform" "--grade|--grade 后面缺少值"
+                      "--grade 三等 --help|多余的参数：--help"
+                      "--sheets out|--sheets 只用于 --batch")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 line)
+  list(GET case 1 problem)
+  expect("${line}" 2 "^$" "velmora: ${problem}\n${usage}")
 endforeach()
 
 # A grade that is none: its name and the names there are, before any window.

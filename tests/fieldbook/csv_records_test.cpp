@@ -79,13 +79,39 @@ TEST(CsvSplitter, SplitsEachCaseWholeAndInEveryTwoPieces) {
 }
 
 TEST(CsvSplitter, CutsOffARecordLongerThanTheLongestAndGoesOn) {
-  const std::string input = "\"" + std::string(kLongestRecord + 10, 'x') + "\"\nnext\n";
-  const std::vector<CsvRecord> records = Split({input});
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_TRUE(records[0].tooLong);
-  EXPECT_EQ(records[0].fields.at(0).size(), kLongestRecord);
-  EXPECT_EQ(records[1].line, 2);
-  EXPECT_EQ(records[1].fields, std::vector<std::string>{"next"});
+  // Its bytes count whatever they are: text, quotes, commas; what is kept stays within the limit.
+  const struct {
+    const char* what;
+    std::string record;
+  } cases[] = {
+      {"a quoted field", "\"" + std::string(kLongestRecord + 10, 'x') + "\""},
+      {"a line of commas", std::string(3 * kLongestRecord, ',')},
+      {"fields of one letter",
+       [] {
+         std::string fields;
+         while (fields.size() <= kLongestRecord) fields += "a,";
+         return fields;
+       }()},
+  };
+  for (const auto& c : cases) {
+    const std::string input = c.record + "\nnext\n";
+    const std::vector<CsvRecord> records = Split({input});
+    ASSERT_EQ(records.size(), 2u) << c.what;
+    EXPECT_TRUE(records[0].tooLong) << c.what;
+    ASSERT_FALSE(records[0].fields.empty()) << c.what;
+    std::size_t kept = records[0].fields.size();
+    for (const std::string& field : records[0].fields) kept += field.size();
+    EXPECT_LE(kept, kLongestRecord + 1) << c.what;
+    EXPECT_EQ(records[1].line, 2) << c.what;
+    EXPECT_EQ(records[1].fields, std::vector<std::string>{"next"}) << c.what;
+    EXPECT_FALSE(records[1].tooLong) << c.what;
+  }
+  // A record of exactly the longest length, its line break aside, is whole.
+  const std::string longest = std::string(kLongestRecord - 1, ',') + "\n";
+  const std::vector<CsvRecord> records = Split({longest});
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_FALSE(records[0].tooLong);
+  EXPECT_EQ(records[0].fields.size(), kLongestRecord);
 }
 
 TEST(AppendCsvField, QuotesOnlyWhatNeedsItAndReadsBack) {
@@ -100,6 +126,42 @@ TEST(AppendCsvField, QuotesOnlyWhatNeedsItAndReadsBack) {
   const std::vector<CsvRecord> records = Split({line});
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].fields, fields);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppendCsvText, WhatASpreadsheetWouldRunIsWrittenAsTextAndNumbersAsTheyAre) {
+  const struct {
+    std::string text;
+    std::string written;
+  } cases[] = {
+      {"=1+1", "'=1+1"},
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"+1+1", "'+1+1"},
+      {"-1+1", "'-1+1"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "\"'\r=1\""},
+      {"-", "'-"},
+      {"-12.5", "-12.5"},
+      {"+3", "+3"},
+      {"-.5", "-.5"},
+      {"-7.", "-7."},
+      {"-1.5e-3", "-1.5e-3"},
+      {"-1e", "'-1e"},
+      {"-1.2.3", "'-1.2.3"},
+      {"-12 ", "'-12 "},
+      {"a=b", "a=b"},
+      {"P-17", "P-17"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    velmora::fieldbook::AppendCsvText(out, c.text);
+    EXPECT_EQ(out, c.written) << c.text;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "figure_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 #include <memory>
@@ -173,16 +174,53 @@ TEST_F(FigureFileTest, RowsThatAreNoFigureAreNamedByLineAndColumnAndTheOthersRea
   EXPECT_EQ(rows[1].extra, QStringList{"empty b3"});
 }
 
-TEST_F(FigureFileTest, ACellThatIsNoGb18030TextIsNamed) {
-  // The name is no UTF-8, so the file is GB18030, where a lone 0xFF is no character.
+TEST_F(FigureFileTest, AFileIsGb18030OnlyWhenItIsThatWholeAndElseEachCellNotUtf8IsItsRowsError) {
+  // One café from a cp1252 file among UTF-8 names, and a GB18030 file with a byte that is no
+  // GB18030: both UTF-8, where only the cells that are not UTF-8 fail, by their column.
+  const struct {
+    const char* what;
+    std::string first, second;  // the name and remarks of two rows
+    const char* encoding;
+    const char* firstError;  // the column of each row's error, "" for none
+    const char* secondError;
+  } cases[] = {
+      {"UTF-8 with a cp1252 remark", kNameUtf8 + ",north", "Q,caf\xE9", "UTF-8", "", "remarks"},
+      {"GB18030 with a byte no text", kNameGb18030 + ",ok", "Q,\xFF", "UTF-8", "name", "remarks"},
+      {"GB18030 whole", kNameGb18030 + ",ok", "Q,\xB5\xE3", "GB18030", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto split = [](const std::string& cells) {
+      const std::size_t comma = cells.find(',');
+      return cells.substr(0, comma) + "," + kValues + cells.substr(comma) + "\n";
+    };
+    const auto rows = Read(kHeader + ",remarks\n" + split(c.first) + split(c.second));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(figures_->encoding(), QString::fromLatin1(c.encoding));
+    const char* const errors[] = {c.firstError, c.secondError};
+    for (std::size_t r = 0; r < 2; ++r) {
+      ASSERT_EQ(rows[r].error.has_value(), *errors[r] != '\0') << r;
+      if (!rows[r].error) continue;
+      EXPECT_EQ(rows[r].error->fault, RowFault::Unreadable) << r;
+      EXPECT_EQ(rows[r].error->column, QString::fromLatin1(errors[r])) << r;
+    }
+  }
+  // The UTF-8 name of the first case comes through whole.
   const auto rows =
-      Read(kHeader + ",remarks\n" + kNameGb18030 + "," + kValues + ",ok\nV," + kValues + ",\xFF\n");
+      Read(kHeader + ",remarks\n" + kNameUtf8 + "," + kValues + ",\nQ," + kValues + ",caf\xE9\n");
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_FALSE(rows[0].error);
-  ASSERT_TRUE(rows[1].error);
-  EXPECT_EQ(rows[1].error->fault, RowFault::Unreadable);
-  EXPECT_EQ(rows[1].error->column, QStringLiteral("remarks"));
-  EXPECT_EQ(rows[1].line, 3);
+  EXPECT_EQ(rows[0].name, QString::fromUtf8(kNameUtf8.c_str()));
+}
+
+TEST_F(FigureFileTest, ARowLongerThanAnyFigureIsAnErrorOfItsLineAndTheNextIsRead) {
+  const std::string commas(3 * velmora::fieldbook::kLongestRecord, ',');
+  const auto rows = Read(kHeader + "\n\n" + commas + "\nP," + kValues + "\n");
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_TRUE(rows[0].error);
+  EXPECT_EQ(rows[0].error->fault, RowFault::TooLong);
+  EXPECT_EQ(rows[0].line, 3);
+  EXPECT_FALSE(rows[1].error);
+  EXPECT_EQ(rows[1].line, 4);
 }
 
 TEST_F(FigureFileTest, AColumnMissingFromTheHeaderFailsEveryRowAtThatColumn) {
@@ -214,23 +252,54 @@ TEST_F(FigureFileTest, AnUnclosedQuoteAndBadUtf8AfterAMarkAreNamed) {
   EXPECT_EQ(rows[0].error->column, QStringLiteral("b7"));
 }
 
-TEST_F(FigureFileTest, AFileWithoutAHeaderOrWithAColumnTwiceDoesNotOpen) {
+TEST_F(FigureFileTest, AFileThatIsNoFigureFileDoesNotOpenAndSaysWhatItIs) {
+  const std::string longLine(2 * velmora::fieldbook::kLongestRecord, 'x');
   const struct {
+    const char* what;
     std::string bytes;
     const char* reason;
   } cases[] = {
-      {"", "没有表头"},
-      {"\n\r\n,,,\n", "没有表头"},
-      {"name,Xa,Xa,Ya\n", "Xa 列出现两次"},
+      {"empty", "", "没有表头"},
+      {"blank lines", "\n\r\n,,,\n", "没有表头"},
+      {"a column twice", "name,Xa,Xa,Ya\n", "Xa 列出现两次"},
+      {"UTF-16, little-endian", std::string("\xFF\xFEn\0a\0m\0e\0", 8), "UTF-16"},
+      {"UTF-16, big-endian", std::string("\xFE\xFF\0n\0a\0m\0e", 8), "UTF-16"},
+      {"semicolons", "name;Xa;Ya;Xb;Yb;Xc;Yc;b1;b2;b3;b4;b5;b6;b7;b8\r\nP;5000,5;3000\r\n",
+       "各列以分号（;）分隔"},
+      {"semicolons, one column", "\"Xa;Ya\"\n", "各列以分号（;）分隔"},
+      {"no line break", longLine, "第 1 行长于 1048576 字节"},
+      {"a header of commas", "\n\n" + std::string(longLine.size(), ','), "第 3 行长于"},
   };
   for (const auto& c : cases) {
     QString error;
-    EXPECT_TRUE(Read(c.bytes, &error).empty());
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+    EXPECT_TRUE(Read(c.bytes, &error).empty()) << c.what;
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason)))
+        << c.what << ": " << error.toStdString();
   }
+  // A header of other names that holds a semicolon is a header like any other.
   QString error;
-  EXPECT_FALSE(FigureFile().Open(dir_.filePath(QStringLiteral("absent.csv")), &error));
-  EXPECT_FALSE(error.isEmpty());
+  Read("remarks;more,other\nx\n", &error);
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
+TEST_F(FigureFileTest, WhatIsNoRegularFileIsNamedForWhatItIs) {
+  const QString fifo = dir_.filePath(QStringLiteral("figures.fifo"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const struct {
+    QString path;
+    const char* reason;
+  } cases[] = {
+      {dir_.path(), "是文件夹，不是文件"},
+      {QStringLiteral("/dev/null"), "是设备，不是文件"},
+      {fifo, "是管道，不是文件"},
+      {dir_.filePath(QStringLiteral("absent.csv")), ""},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    EXPECT_FALSE(FigureFile().Open(c.path, &error)) << c.path.toStdString();
+    EXPECT_FALSE(error.isEmpty()) << c.path.toStdString();
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.reason))) << error.toStdString();
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "computation_sheet.h"
 #include "example_fields.h"
+#include "file_size_limit.h"
 #include "fonts.h"
 #include "form1.h"
 #include "operator_script.h"
@@ -151,26 +152,7 @@ class ScopedTmpfs {
   bool mounted_ = false;
 };
 
-// A file-size limit for the life of the object: a write beyond it fails with EFBIG, its signal
-// ignored.
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~ScopedFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
+using velmora::testing_files::ScopedFileSizeLimit;
 
 }  // namespace
 
