@@ -11,7 +11,9 @@
 
 #include "batch_results.h"
 #include "figure_file.h"
+#include "grade_option.h"
 #include "grade_words.h"
+#include "reduce_run.h"
 #include "row_blocks.h"
 #include "row_fault_text.h"
 #include "run.h"
@@ -49,13 +51,15 @@ QString Words(const char* source) {
 
 // The results of each row of the block as text, and with keepReports each run's report for its
 // sheet.
-void ComputeBlock(const ResultWriter& writer, RowBlock& block, bool keepReports) {
+void ComputeBlock(const ResultWriter& writer, RowBlock& block, bool keepReports,
+                  const FigureAngleTexts& directionAngles) {
   block.text.clear();
   block.ends.resize(block.count);
   block.failed.resize(block.count);
   block.reports.resize(keepReports ? block.count : 0);
   for (std::size_t i = 0; i < block.count; ++i) {
     fieldbook::FigureRow& row = block.rows[i];
+    TakeAnglesFromDirections(row, directionAngles);
     if (keepReports) block.reports[i].reset();
     if (row.error) {
       block.failed[i] = true;
@@ -78,21 +82,22 @@ void ComputeBlock(const ResultWriter& writer, RowBlock& block, bool keepReports)
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets) {
-  Grade grade = Grade::None;
-  if (!options.grade.empty()) {
-    const std::optional<Grade> named = ui::GradeNamed(QString::fromLocal8Bit(options.grade));
-    if (!named) {
-      Tell(errors, ui::UnknownGradeMessage(QString::fromLocal8Bit(options.grade)));
-      return 2;
-    }
-    grade = *named;
-  }
+  const std::optional<Grade> option = GradeOption(options.grade, errors);
+  if (!option) return 2;
+  const Grade grade = *option;
   const QString figuresPath = QString::fromLocal8Bit(options.figures);
   fieldbook::FigureFile figures;
   QString error;
   if (!figures.Open(figuresPath, &error)) {
     Tell(errors, QStringLiteral("%1: %2").arg(figuresPath, error));
     return 2;
+  }
+  FigureAngleTexts directionAngles;
+  if (!options.directions.empty()) {
+    if (!ReadFigureAngles(QString::fromLocal8Bit(options.directions), errors, directionAngles)) {
+      return 2;
+    }
+    figures.AllowEmptyAngles();
   }
 
   std::unique_ptr<QFileDevice> output;
@@ -165,8 +170,9 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
   std::deque<std::unique_ptr<RowBlock>> inFlight;
   std::vector<std::unique_ptr<RowBlock>> spare;
   const bool keepReports = sheets != nullptr;
-  BlockComputer computer(
-      [&writer, keepReports](RowBlock& block) { ComputeBlock(writer, block, keepReports); });
+  BlockComputer computer([&writer, keepReports, &directionAngles](RowBlock& block) {
+    ComputeBlock(writer, block, keepReports, directionAngles);
+  });
   bool readAll = false;
   while (!outputFailed && !otherFileFailed) {
     if (!readAll && inFlight.size() < kBlocksHeld) {
@@ -187,7 +193,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
       }
       // The second thread computes while it has work; when it has enough, this one helps.
       if (!computer.Offer(*block, kBlocksWaiting)) {
-        ComputeBlock(writer, *block, keepReports);
+        ComputeBlock(writer, *block, keepReports, directionAngles);
         block->done = true;
       }
       inFlight.push_back(std::move(block));

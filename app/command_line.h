@@ -19,6 +19,9 @@ bool StartsWindow(int argc, const char* const argv[]);
 // none. Expects a QCoreApplication, so that the words come in the operator's language.
 int AnswerCommandLine(int argc, const char* const argv[]);
 
+// The usage lines, for a command line that is none.
+const char* UsageText();
+
 // The grade of --grade NAME, for this session only; none without it.
 std::optional<Grade> SessionGrade(int argc, const char* const argv[]);
 
@@ -29,6 +32,8 @@ struct BatchOptions {
   std::string output;   // the results file; standard output without it
   std::string grade;    // the grade the figures are judged against
   std::string sheets;   // the folder for the computation sheets
+  // The file of direction readings the angles of a figure whose b columns are empty come from.
+  std::string directions;
 };
 
 // True when an argument is --batch: the command line is then the batch mode's.

@@ -14,6 +14,7 @@
 
 #include "batch_run.h"
 #include "command_line.h"
+#include "reduce_run.h"
 #include "words_language.h"
 
 namespace {
@@ -52,6 +53,13 @@ int TellNotStarted(int argc, char* argv[], const NotStarted& notStarted) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (velmora::app::AsksForReduce(argc, argv) && !velmora::app::AsksForBatch(argc, argv)) {
+    const auto options = velmora::app::ReadReduceOptions(argc, argv);
+    if (!options) return 2;
+    const QCoreApplication app(argc, argv);
+    velmora::ui::SpeakOperatorsLanguageWithoutWindow();
+    return velmora::app::RunReduce(*options, stderr);
+  }
   if (velmora::app::AsksForBatch(argc, argv)) {
     const auto options = velmora::app::ReadBatchOptions(argc, argv);
     if (!options) return 2;
