@@ -54,11 +54,7 @@ int TellNotStarted(int argc, char* argv[], const NotStarted& notStarted) {
 
 int main(int argc, char* argv[]) {
   if (velmora::app::AsksForReduce(argc, argv) && !velmora::app::AsksForBatch(argc, argv)) {
-    const auto options = velmora::app::ReadReduceOptions(argc, argv);
-    if (!options) return 2;
-    const QCoreApplication app(argc, argv);
-    velmora::ui::SpeakOperatorsLanguageWithoutWindow();
-    return velmora::app::RunReduce(*options, stderr);
+    return velmora::app::RunReduceProgram(argc, argv);
   }
   if (velmora::app::AsksForBatch(argc, argv)) {
     const auto options = velmora::app::ReadBatchOptions(argc, argv);

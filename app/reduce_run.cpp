@@ -10,6 +10,7 @@
 #include "figure_directions.h"
 #include "grade_option.h"
 #include "grade_words.h"
+#include "words_language.h"
 
 namespace velmora::app {
 
@@ -132,6 +133,14 @@ int RunReduce(const ReduceOptions& options, std::FILE* errors) {
   }
   if (!Write(options, results, errors)) return 2;
   return allReduced ? 0 : 1;
+}
+
+int RunReduceProgram(int argc, char* argv[]) {
+  const std::optional<ReduceOptions> options = ReadReduceOptions(argc, argv);
+  if (!options) return 2;
+  const QCoreApplication app(argc, argv);
+  ui::SpeakOperatorsLanguageWithoutWindow();
+  return RunReduce(*options, stderr);
 }
 
 bool ReadFigureAngles(const QString& path, std::FILE* errors, FigureAngleTexts& angles) {

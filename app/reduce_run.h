@@ -15,6 +15,10 @@
 
 namespace velmora::app {
 
+// The program's answer to a --reduce command line: reads the options (the usage line and status 2
+// when they are none), speaks the operator's language without a window, and runs the reduction.
+int RunReduceProgram(int argc, char* argv[]);
+
 // Runs the reduction and returns its exit status: 0 every figure reduced, 1 some figure's
 // directions have a fault (told on `errors`, the row's status error), 2 a usage error or a file
 // that could not be read or written. Expects a QCoreApplication.

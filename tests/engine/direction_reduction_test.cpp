@@ -147,6 +147,8 @@ TEST(DirectionReduction, ReadingsEitherSideOfZero) {
   const ReducedRound closing = ReduceRound(cases[2].round, 0);
   EXPECT_NEAR(*closing.closingLeft, -4, kTolerance);
   EXPECT_NEAR(*closing.closingRight, -4, kTolerance);
+  // The station's worst closing is the largest in size.
+  EXPECT_NEAR(*ReduceStation({cases[2].round}).worstClosing, 4, kTolerance);
 }
 
 TEST(DirectionReduction, RoundWithoutClosing) {
