@@ -328,6 +328,20 @@ def malformed(velmora, work):
     check(all(out[1][f"b{i}"] == "" for i in range(1, 9)), "malformed: angles of an error row")
 
 
+def usage_errors(velmora, work):
+    """Status 2 and the reason for a command line or a file the reduction cannot use."""
+    clean = os.path.join(work, "clean.csv")
+    cases = [(["--reduce", clean, "--instrument", "3"], "velmora: 没有“3”这一仪器等级；可选：1、2、6\n"),
+             (["--reduce", clean, "--grade", "五等"], "velmora: 没有名为“五等”的限差等级"),
+             (["--reduce", os.path.join(work, "absent.csv")], "velmora: " + work),
+             (["--reduce"], "usage: velmora"),
+             (["--reduce", clean, "--sheets", work], "usage: velmora")]
+    for arguments, start in cases:
+        status, out, err = run(velmora, *arguments)
+        check(status == 2 and out == "" and err.startswith(start),
+              f"{arguments}: status {status}, stdout {out!r}, stderr {err!r}")
+
+
 def main():
     velmora, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
@@ -335,6 +349,7 @@ def main():
     blunders(velmora, work)
     batch_with_directions(velmora, work)
     malformed(velmora, work)
+    usage_errors(velmora, work)
     for failure in FAILURES:
         print(failure)
     print(f"{len(FAILURES)} failures")
