@@ -9,7 +9,9 @@
 
 #include "batch_results.h"
 #include "figure_file.h"
+#include "grade_option.h"
 #include "grade_words.h"
+#include "reduce_run.h"
 #include "results_file.h"
 #include "row_blocks.h"
 #include "row_fault_text.h"
@@ -35,14 +37,17 @@ QString Words(const char* source) {
 }
 
 // The results of each row of the block as text, each run judged against the grade, and with
-// keepReports each run for its sheet.
-void ComputeBlock(const ResultWriter& writer, Grade grade, RowBlock& block, bool keepReports) {
+// keepReports each run for its sheet. A row whose b columns are empty takes its angles from its
+// directions, when they were given.
+void ComputeBlock(const ResultWriter& writer, Grade grade, RowBlock& block, bool keepReports,
+                  const FigureAngleTexts& directionAngles) {
   block.text.clear();
   block.ends.resize(block.count);
   block.failed.resize(block.count);
   block.runs.resize(keepReports ? block.count : 0);
   for (std::size_t i = 0; i < block.count; ++i) {
     fieldbook::FigureRow& row = block.rows[i];
+    TakeAnglesFromDirections(row, directionAngles);
     if (keepReports) block.runs[i].reset();
     if (row.error) {
       block.failed[i] = true;
@@ -65,15 +70,9 @@ void ComputeBlock(const ResultWriter& writer, Grade grade, RowBlock& block, bool
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets) {
-  Grade grade = Grade::None;
-  if (!options.grade.empty()) {
-    const std::optional<Grade> named = ui::GradeNamed(QString::fromLocal8Bit(options.grade));
-    if (!named) {
-      Tell(errors, ui::UnknownGradeMessage(QString::fromLocal8Bit(options.grade)));
-      return 2;
-    }
-    grade = *named;
-  }
+  const std::optional<Grade> option = GradeOption(options.grade, errors);
+  if (!option) return 2;
+  const Grade grade = *option;
   const QString figuresPath = QString::fromLocal8Bit(options.figures);
   const QString outputPath = QString::fromLocal8Bit(options.output);
   // Refused before anything is read: results written over the figures would end them.
@@ -87,6 +86,13 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
   if (!figures.Open(figuresPath, &error)) {
     Tell(errors, QStringLiteral("%1: %2").arg(figuresPath, error));
     return 2;
+  }
+  FigureAngleTexts directionAngles;
+  if (!options.directions.empty()) {
+    if (!ReadFigureAngles(QString::fromLocal8Bit(options.directions), errors, directionAngles)) {
+      return 2;
+    }
+    figures.AllowEmptyAngles();
   }
 
   ResultsFile output;
@@ -156,8 +162,8 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
   std::deque<std::unique_ptr<RowBlock>> inFlight;
   std::vector<std::unique_ptr<RowBlock>> spare;
   const bool keepReports = sheets != nullptr;
-  BlockComputer computer([&writer, grade, keepReports](RowBlock& block) {
-    ComputeBlock(writer, grade, block, keepReports);
+  BlockComputer computer([&writer, grade, keepReports, &directionAngles](RowBlock& block) {
+    ComputeBlock(writer, grade, block, keepReports, directionAngles);
   });
   bool readAll = false;
   while (!outputFailed && !readFailed) {
@@ -179,7 +185,7 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
       }
       // The second thread computes while it has work; when it has enough, this one helps.
       if (!computer.Offer(*block, kBlocksWaiting)) {
-        ComputeBlock(writer, grade, *block, keepReports);
+        ComputeBlock(writer, grade, *block, keepReports, directionAngles);
         block->done = true;
       }
       inFlight.push_back(std::move(block));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "grade_words.h"
+#include "option_values.h"
 #include "velmora_version.h"
 
 namespace velmora::app {
@@ -14,7 +15,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora [--help | --version | --grade NAME]\n"
-    "       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n";
+    "       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n"
+    "                       [--directions DIRECTIONS.csv]\n"
+    "       velmora --reduce DIRECTIONS.csv [-o OUT.csv] [--grade NAME] [--instrument 1|2|6]\n";
 
 // The help after the usage line, in the operator's language. The option names stand apart from
 // their words so that no translation can change them; a translation breaks its lines where it
@@ -72,13 +75,36 @@ constexpr OptionHelp kOptions[] = {
                        "如何：不检验、二等、三等、四等、一级 或 二级（或 none、\n"
                        "second-order、third-order、fourth-order、first-class、\n"
                        "second-class）。未知的名称是用法错误（状态 2）。")},
+    {"--directions DIRECTIONS.csv",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "与 --batch 同用：b1 至 b8 各列均为空的图形行，按 P 的点名从该方向\n"
+                       "观测文件取八个角（同 --reduce 的结果）；文件中没有该点名时，该行\n"
+                       "为 error（列 b1）。")},
+    {"--reduce DIRECTIONS.csv",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "不用窗口，按方向观测法归算方向观测文件。表头一行列出\n"
+                       "name,station,round,target,left,right 各列，次序不限：P 的点名、\n"
+                       "测站（A、B、C、P）、测回数、照准点、盘左和盘右读数（D.MMSS，\n"
+                       "秒可带小数）；同一测站同一测回的各行为观测次序，末行重复起始\n"
+                       "方向时为归零观测。每个图形一行结果：line、name、status（ok 或\n"
+                       "error）、b1..b8（D.MMSS，至 0.1″），各测站的 2C 互差、半测回\n"
+                       "归零差、测回较差（A_2C,A_closing,A_rounds,... 秒，至 0.1″；不归零\n"
+                       "时归零差为空），grade、instrument、verdict（合格，或 超限 及超限的\n"
+                       "测站与项目：超限 A 2C互差），然后是其他列。限差按 GB 50026-2007\n"
+                       "表 3.3.8 的方向观测法技术要求。有错的图形不作计算，其行号和列名\n"
+                       "写到标准错误。-o 和 --grade 同 --batch。")},
+    {"--instrument 1|2|6",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "与 --reduce 同用：仪器等级（1″、2″ 或 6″ 级），默认 2。四等及以上\n"
+                       "不允许 6″ 级仪器（超限 仪器等级）；一级及以下的 1″ 级仪器按 2″ 级\n"
+                       "的限差检验。")},
 };
 
 constexpr const char* kExitStatus =
     QT_TRANSLATE_NOOP("CommandLine",
                       "--batch 的退出状态：0 每个图形都已算出，1 有行计算中止、不是图形、\n"
                       "图形检核不通过或计算表未保存（结果仍然完整），2 用法错误，或图形\n"
-                      "文件、结果文件无法读写。");
+                      "文件、结果文件无法读写。--reduce 同此。");
 
 constexpr int kWordsColumn = 13;
 
@@ -155,6 +181,10 @@ bool StartsWindow(int argc, const char* const argv[]) {
                        ui::GradeNamed(QString::fromLocal8Bit(argv[2])));
 }
 
+const char* UsageText() {
+  return kUsage;
+}
+
 int AnswerCommandLine(int argc, const char* const argv[]) {
   if (argc == 2) {
     const std::string_view argument = argv[1];
@@ -188,32 +218,24 @@ bool AsksForBatch(int argc, const char* const argv[]) {
 
 BatchOptions ReadBatchOptions(int argc, const char* const argv[]) {
   BatchOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    std::string* value = option == "--batch"    ? &options.figures
-                         : option == "-o"       ? &options.output
-                         : option == "--grade"  ? &options.grade
-                         : option == "--sheets" ? &options.sheets
-                                                : nullptr;
-    // Each option once, with a value that is neither empty nor an option.
-    if (value == nullptr) {
-      options.problem = QT_TRANSLATE_NOOP("CommandLine", "--batch 不接受 %1");
-    } else if (!value->empty()) {
-      options.problem = QT_TRANSLATE_NOOP("CommandLine", "%1 给了两次");
-    } else if (i + 1 >= argc || argv[i + 1][0] == '\0' || argv[i + 1][0] == '-') {
-      options.problem = QT_TRANSLATE_NOOP("CommandLine", "%1 后面缺少值");
-    }
-    if (options.problem != nullptr) {
-      options.problemArgument = option;
-      return options;
-    }
-    *value = argv[++i];
-  }
+  const OptionProblem problem = ReadOptionValues(argc, argv,
+                                                 {{"--batch", &options.figures},
+                                                  {"-o", &options.output},
+                                                  {"--grade", &options.grade},
+                                                  {"--sheets", &options.sheets},
+                                                  {"--directions", &options.directions}},
+                                                 QT_TRANSLATE_NOOP("CommandLine", "--batch 不接受 %1"));
+  options.problem = problem.words;
+  options.problemArgument = problem.argument;
   return options;
 }
 
 int TellBatchUsageError(const BatchOptions& options) {
-  TellUsageError(WithArgument(options.problem, options.problemArgument));
+  return TellUsageProblem(options.problem, options.problemArgument);
+}
+
+int TellUsageProblem(const char* words, const std::string& argument) {
+  TellUsageError(WithArgument(words, argument));
   return 2;
 }
 

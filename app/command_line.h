@@ -20,6 +20,9 @@ bool StartsWindow(int argc, const char* const argv[]);
 // none. Expects a QCoreApplication, so that the words come in the operator's language.
 int AnswerCommandLine(int argc, const char* const argv[]);
 
+// The usage lines, for a command line that is none.
+const char* UsageText();
+
 // The grade of --grade NAME, for this session only; none without it.
 std::optional<Grade> SessionGrade(int argc, const char* const argv[]);
 
@@ -30,6 +33,8 @@ struct BatchOptions {
   std::string output;   // the results file; standard output without it
   std::string grade;    // the grade the figures are judged against
   std::string sheets;   // the folder for the computation sheets
+  // The file of direction readings the angles of a figure whose b columns are empty come from.
+  std::string directions;
   // What is wrong with the command line, untranslated, with %1 for the argument; null when
   // nothing is. Then the options are not to be used.
   const char* problem = nullptr;
@@ -46,5 +51,9 @@ BatchOptions ReadBatchOptions(int argc, const char* const argv[]);
 // Prints what is wrong with the batch's command line, then the usage line, to standard error, and
 // returns the exit status 2. Expects a QCoreApplication, for the operator's language.
 int TellBatchUsageError(const BatchOptions& options);
+
+// Says what is wrong with the command line (untranslated words of the CommandLine context, %1 for
+// the argument), then the usage line, on standard error. Returns 2, the status of a usage error.
+int TellUsageProblem(const char* words, const std::string& argument);
 
 }  // namespace velmora::app

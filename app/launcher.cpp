@@ -14,6 +14,7 @@
 
 #include "batch_run.h"
 #include "command_line.h"
+#include "reduce_run.h"
 #include "words_language.h"
 
 namespace {
@@ -52,6 +53,9 @@ int TellNotStarted(int argc, char* argv[], const NotStarted& notStarted) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (velmora::app::AsksForReduce(argc, argv) && !velmora::app::AsksForBatch(argc, argv)) {
+    return velmora::app::RunReduceProgram(argc, argv);
+  }
   if (velmora::app::AsksForBatch(argc, argv)) {
     const velmora::app::BatchOptions options = velmora::app::ReadBatchOptions(argc, argv);
     if (options.problem != nullptr || options.sheets.empty()) {

@@ -13,6 +13,7 @@
 #include "command_line.h"
 #include "fonts.h"
 #include "qt_language.h"
+#include "reduce_run.h"
 #include "velmora_version.h"
 
 namespace {
@@ -33,6 +34,9 @@ int RunBatchProgram(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (velmora::app::AsksForReduce(argc, argv) && !velmora::app::AsksForBatch(argc, argv)) {
+    return velmora::app::RunReduceProgram(argc, argv);
+  }
   if (velmora::app::AsksForBatch(argc, argv)) return RunBatchProgram(argc, argv);
   if (!velmora::app::StartsWindow(argc, argv)) {
     const QCoreApplication app(argc, argv);  // for the words only: no display

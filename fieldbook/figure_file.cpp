@@ -249,6 +249,17 @@ bool FigureFile::ReadValue(std::string& bytes, std::string& text) {
   return true;
 }
 
+bool FigureFile::AnglesBlank(const CsvRecord& record) const {
+  for (int k = kFirstAngleColumn; k < kFigureColumnCount; ++k) {
+    const auto index = static_cast<std::size_t>(columnOf_[static_cast<std::size_t>(k)]);
+    if (columnOf_[static_cast<std::size_t>(k)] < 0 || index >= record.fields.size() ||
+        record.fields[index].find_first_not_of(" \t") != std::string::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void FigureFile::Fill(CsvRecord& record, FigureRow& row) {
   // As a new row, but with the texts emptied in place rather than made anew.
   row.line = record.line;
@@ -257,6 +268,7 @@ void FigureFile::Fill(CsvRecord& record, FigureRow& row) {
   for (std::string& text : row.observed) text.clear();
   row.extra.clear();
   row.error.reset();
+  row.anglesEmpty = allowEmptyAngles_ && AnglesBlank(record);
   const auto columnName = [this](std::size_t index) {
     const bool named = index < static_cast<std::size_t>(headerNames_.size()) &&
                        !headerNames_[static_cast<qsizetype>(index)].isEmpty();
@@ -284,7 +296,8 @@ void FigureFile::Fill(CsvRecord& record, FigureRow& row) {
   if (record.fields.size() > static_cast<std::size_t>(headerNames_.size())) {
     fail(RowFault::ExtraCell, QString::number(headerNames_.size() + 1));
   }
-  for (int k = 0; k < kFigureColumnCount && !row.error; ++k) {
+  const int columnCount = row.anglesEmpty ? kFirstAngleColumn : kFigureColumnCount;
+  for (int k = 0; k < columnCount && !row.error; ++k) {
     const char* const name = kFigureColumns[static_cast<std::size_t>(k)];
     const int index = columnOf_[static_cast<std::size_t>(k)];
     if (index < 0) {

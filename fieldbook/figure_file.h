@@ -45,6 +45,8 @@ struct FigureRow {
   ObservedAngles observed;
   QStringList extra;              // the cells of the extra columns, in the header's order
   std::optional<RowError> error;  // set when the row is no figure; then only `line` and `extra`
+  // With AllowEmptyAngles: every angle cell is blank, `observed` is empty and no error says so.
+  bool anglesEmpty = false;
 };
 
 class FigureFile {
@@ -52,6 +54,10 @@ class FigureFile {
   // Opens the file and reads its header; once for each FigureFile. False, with the reason, when the
   // file cannot be opened or read, has no header, or names a figure's column twice.
   bool Open(const QString& path, QString* error);
+
+  // A row whose eight angle cells are all blank is then a figure whose angles come from elsewhere
+  // (anglesEmpty) rather than a row with an empty cell.
+  void AllowEmptyAngles() { allowEmptyAngles_ = true; }
 
   // The header's names of the columns beyond a figure's, in its order.
   const QStringList& extraColumns() const { return extraNames_; }
@@ -73,6 +79,8 @@ class FigureFile {
   // A value cell as the run reads it (ReadAnswer) in UTF-8, into text: empty when it holds only
   // blanks; false, text untouched, when it is no text in the file's encoding. May take the bytes.
   bool ReadValue(std::string& bytes, std::string& text);
+  // Whether every angle column is there and blank in the record.
+  bool AnglesBlank(const CsvRecord& record) const;
   // The row of the record, whose cells it may take.
   void Fill(CsvRecord& record, FigureRow& row);
 
@@ -80,6 +88,7 @@ class FigureFile {
   CsvSplitter splitter_;
   bool ended_ = false;
   bool gb18030_ = false;
+  bool allowEmptyAngles_ = false;
   std::array<int, kFigureColumnCount> columnOf_{};  // index of each figure column, or -1
   QList<int> extraColumns_;                         // indexes of the extra columns
   QStringList extraNames_;

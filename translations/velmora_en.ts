@@ -159,10 +159,10 @@ and the batch goes on.</translation>
     <message>
         <source>--batch 的退出状态：0 每个图形都已算出，1 有行计算中止、不是图形、
 图形检核不通过或计算表未保存（结果仍然完整），2 用法错误，或图形
-文件、结果文件无法读写。</source>
+文件、结果文件无法读写。--reduce 同此。</source>
         <translation>Exit status of --batch: 0 every figure computed, 1 some row failed, was no figure, cannot be
 right or lost its sheet (the results still complete), 2 a usage error, or a figure file or
-results file that cannot be read or written.</translation>
+results file that cannot be read or written. The same for --reduce.</translation>
     </message>
     <message>
         <source>%1 只用于 --batch</source>
@@ -185,8 +185,116 @@ results file that cannot be read or written.</translation>
         <translation>--batch takes no %1</translation>
     </message>
     <message>
+        <source>--reduce 不接受 %1</source>
+        <translation>--reduce takes no %1</translation>
+    </message>
+    <message>
         <source>%1 给了两次</source>
         <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>与 --batch 同用：b1 至 b8 各列均为空的图形行，按 P 的点名从该方向
+观测文件取八个角（同 --reduce 的结果）；文件中没有该点名时，该行
+为 error（列 b1）。</source>
+        <translation>with --batch: a figure row whose columns b1 to b8 are all empty takes
+its eight angles from this file of direction readings by P&apos;s name (as
+--reduce gives them); a name the file has no directions for makes the
+row an error (column b1).</translation>
+    </message>
+    <message>
+        <source>不用窗口，按方向观测法归算方向观测文件。表头一行列出
+name,station,round,target,left,right 各列，次序不限：P 的点名、
+测站（A、B、C、P）、测回数、照准点、盘左和盘右读数（D.MMSS，
+秒可带小数）；同一测站同一测回的各行为观测次序，末行重复起始
+方向时为归零观测。每个图形一行结果：line、name、status（ok 或
+error）、b1..b8（D.MMSS，至 0.1″），各测站的 2C 互差、半测回
+归零差、测回较差（A_2C,A_closing,A_rounds,... 秒，至 0.1″；不归零
+时归零差为空），grade、instrument、verdict（合格，或 超限 及超限的
+测站与项目：超限 A 2C互差），然后是其他列。限差按 GB 50026-2007
+表 3.3.8 的方向观测法技术要求。有错的图形不作计算，其行号和列名
+写到标准错误。-o 和 --grade 同 --batch。</source>
+        <translation>reduce a file of direction readings by the direction method, without a
+window. A header row names the columns name,station,round,target,left,
+right in any order: P&apos;s name, the station (A, B, C, P), the round, the
+target, and the face-left and face-right readings (D.MMSS, seconds may
+have decimals); the rows of one station and round are the observing
+order, and a last row repeating the first target closes the round. One
+results row per figure: line, name, status (ok or error), b1..b8
+(D.MMSS to 0.1&quot;), each station&apos;s 2C spread, half-round closing and
+spread over the rounds (A_2C,A_closing,A_rounds,... seconds to 0.1&quot;;
+the closing is empty where no round closes), grade, instrument,
+verdict (within, or beyond with the stations and checks beyond their
+limits: beyond A 2C spread), then the other columns. The limits are those of the
+direction method in GB 50026-2007, table 3.3.8. A figure with a fault
+is not reduced; its line and column go to standard error. -o and
+--grade as with --batch.</translation>
+    </message>
+    <message>
+        <source>与 --reduce 同用：仪器等级（1″、2″ 或 6″ 级），默认 2。四等及以上
+不允许 6″ 级仪器（超限 仪器等级）；一级及以下的 1″ 级仪器按 2″ 级
+的限差检验。</source>
+        <translation>with --reduce: the instrument&apos;s class (1&quot;, 2&quot; or 6&quot;), 2 unless given.
+Fourth order and above do not allow a 6&quot; instrument (beyond instrument
+class); a 1&quot; instrument at first class and below has the 2&quot; limits.</translation>
+    </message>
+</context>
+<context>
+    <name>Directions</name>
+    <message>
+        <source>点名不是 A、B、C 或 P</source>
+        <translation>the point is not A, B, C or P</translation>
+    </message>
+    <message>
+        <source>测回数不是 1 起的整数</source>
+        <translation>the round is not a whole number from 1</translation>
+    </message>
+    <message>
+        <source>读数不是 D.MMSS 的角度</source>
+        <translation>the reading is no angle D.MMSS</translation>
+    </message>
+    <message>
+        <source>读数不小于 360°</source>
+        <translation>the reading is 360° or more</translation>
+    </message>
+    <message>
+        <source>照准点就是测站</source>
+        <translation>the target is the station itself</translation>
+    </message>
+    <message>
+        <source>同一测回中此方向观测了两次</source>
+        <translation>the target is observed twice in the round</translation>
+    </message>
+    <message>
+        <source>测站的方向数不是三个</source>
+        <translation>the station has other than three targets</translation>
+    </message>
+    <message>
+        <source>这一测回缺少方向 %1</source>
+        <translation>the round has no direction to %1</translation>
+    </message>
+    <message>
+        <source>没有测站 %1 的观测</source>
+        <translation>there are no readings at station %1</translation>
+    </message>
+    <message>
+        <source>2C互差</source>
+        <translation>2C spread</translation>
+    </message>
+    <message>
+        <source>归零差</source>
+        <translation>closing</translation>
+    </message>
+    <message>
+        <source>测回差</source>
+        <translation>round spread</translation>
+    </message>
+    <message>
+        <source>仪器等级</source>
+        <translation>instrument class</translation>
+    </message>
+    <message>
+        <source>没有“%1”这一仪器等级；可选：1、2、6</source>
+        <translation>no instrument class is called “%1”; the classes are: 1, 2, 6</translation>
     </message>
 </context>
 <context>
@@ -349,6 +457,10 @@ results file that cannot be read or written.</translation>
     <message>
         <source>各列以分号（;）分隔，小数大概以逗号书写，如德语等地区的 Excel 所存；请存为以逗号分隔各列、以点号书写小数的 CSV 文件</source>
         <translation>the columns are separated by semicolons (;) and the decimals probably written with commas, as Excel saves CSV in German and other languages; save it as CSV with commas between the columns and points in the decimals</translation>
+    </message>
+    <message>
+        <source>表头没有 %1 列</source>
+        <translation>the header has no column %1</translation>
     </message>
 </context>
 <context>

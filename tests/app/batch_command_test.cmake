@@ -6,7 +6,9 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 set(usage "usage: velmora [--help | --version | --grade NAME]
-       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n")
+       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]
+                       [--directions DIRECTIONS.csv]
+       velmora --reduce DIRECTIONS.csv [-o OUT.csv] [--grade NAME] [--instrument 1|2|6]\n")
 set(header "line,name,status,place,XpA,YpA,XpB,YpB,XpC,YpC,w1,w2,w(1),w(2),w(3),w(4),mb,1/Pb,1/Ps,md,m,suspect,grade,verdict,check,remarks")
 set(figure_header "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7,b8,remarks\n")
 set(example "5000,3000,6200,4000,5100,5200,42.1745,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005")

@@ -40,6 +40,7 @@ class FigureFileTest : public testing::Test {
       if (openError != nullptr) *openError = error;
       return rows;
     }
+    if (allowEmptyAngles_) figures_->AllowEmptyAngles();
     FigureRow row;
     while (figures_->Next(row)) rows.push_back(row);
     EXPECT_TRUE(figures_->readError().isEmpty());
@@ -48,6 +49,7 @@ class FigureFileTest : public testing::Test {
 
   QTemporaryDir dir_;
   std::unique_ptr<FigureFile> figures_;
+  bool allowEmptyAngles_ = false;
 };
 
 TEST_F(FigureFileTest, ReadsAFigureIntoTheRunsInputs) {
@@ -172,6 +174,27 @@ TEST_F(FigureFileTest, RowsThatAreNoFigureAreNamedByLineAndColumnAndTheOthersRea
   EXPECT_EQ(rows[3].name, QStringLiteral("S\nT"));
   EXPECT_EQ(rows[3].extra, QStringList{"named over two lines"});
   EXPECT_EQ(rows[1].extra, QStringList{"empty b3"});
+}
+
+// Angles that come from a file of directions: all eight blank is then a figure without angles;
+// one of them blank, or all eight without directions, is still an empty cell.
+TEST_F(FigureFileTest, AllAnglesBlankOnlyWhereAnglesMayComeFromDirections) {
+  const std::string bytes = kHeader + "\nP,5000,3000,6200,4000,5100,5200,,,,,, ,,\n" +
+                            "Q,5000,3000,6200,4000,5100,5200,42.1745,,,,,,,\n";
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed);
+    allowEmptyAngles_ = allowed;
+    const auto rows = Read(bytes);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].anglesEmpty, allowed);
+    EXPECT_EQ(rows[0].error.has_value(), !allowed);
+    if (allowed) {
+      EXPECT_EQ(rows[0].known.Xb, "6200");
+    }
+    ASSERT_TRUE(rows[1].error.has_value());
+    EXPECT_EQ(rows[1].error->column, QStringLiteral("b2"));
+    EXPECT_FALSE(rows[1].anglesEmpty);
+  }
 }
 
 TEST_F(FigureFileTest, AFileIsGb18030OnlyWhenItIsThatWholeAndElseEachCellNotUtf8IsItsRowsError) {
