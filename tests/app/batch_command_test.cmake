@@ -2,6 +2,7 @@
 # to a file, the exit statuses 0, 1 and 2, and the usage line for a command line it cannot use.
 #   cmake -DVELMORA=<program> -DWORK=<scratch folder> -P batch_command_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/no_display.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/command_of.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -22,10 +23,7 @@ endfunction()
 # Runs the program with the arguments of `line` (split as a shell would) and checks its status,
 # its standard output exactly and its standard error against a regular expression.
 function(expect line status out err_regex)
-  separate_arguments(arguments UNIX_COMMAND "${line}")
-  execute_process(COMMAND "${VELMORA}" ${arguments} WORKING_DIRECTORY "${WORK}"
-                  RESULT_VARIABLE got_status OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err
-                  TIMEOUT 20)
+  run_command_line("${VELMORA}" "${line}" "${WORK}")
   if(NOT got_status STREQUAL status)
     fail("${line}" "exit status '${got_status}', expected ${status}; stderr: ${got_err}")
   endif()
@@ -86,11 +84,10 @@ expect("--batch good.csv --sheets good.csv/sheets" 2 "" "^velmora: good.csv/shee
 
 foreach(line IN ITEMS "--batch" "--batch good.csv -o" "--batch good.csv --batch good.csv"
                       "--batch good.csv --verbose" "--batch good.csv -o ''" "-o x.csv --grade 三等"
+                      "--batch good.csv --grade ''" "--batch good.csv --sheets ''" "--batch ''"
+                      "--batch '' good.csv" "-o '' --batch good.csv"
                       "--help --batch good.csv")
-  separate_arguments(arguments UNIX_COMMAND "${line}")
-  execute_process(COMMAND "${VELMORA}" ${arguments} WORKING_DIRECTORY "${WORK}"
-                  RESULT_VARIABLE got_status OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err
-                  TIMEOUT 20)
+  run_command_line("${VELMORA}" "${line}" "${WORK}")
   if(NOT got_status STREQUAL "2" OR NOT got_out STREQUAL "" OR NOT got_err STREQUAL usage)
     fail("${line}" "exit status '${got_status}', stdout '${got_out}', stderr '${got_err}'")
   endif()

@@ -3,6 +3,7 @@
 # other command line must get the usage line and status 2, and no arguments must start the window.
 #   cmake -DVELMORA=<program> -DVERSION=<project version> -P command_line_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/no_display.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/command_of.cmake)
 
 set(usage "usage: velmora [--help | --version | --grade NAME]
        velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n")
@@ -14,9 +15,7 @@ endfunction()
 # Runs the program with the arguments of `line` (split as a shell would) and checks its status,
 # its standard output against a regular expression and its standard error exactly.
 function(expect line status out_regex err)
-  separate_arguments(arguments UNIX_COMMAND "${line}")
-  execute_process(COMMAND "${VELMORA}" ${arguments} RESULT_VARIABLE got_status
-                  OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err TIMEOUT 20)
+  run_command_line("${VELMORA}" "${line}" "${CMAKE_CURRENT_BINARY_DIR}")
   if(NOT got_status STREQUAL status)
     fail("${line}" "exit status '${got_status}', expected ${status}; stderr: ${got_err}")
   endif()
