@@ -80,6 +80,10 @@ endforeach()
 expect("--grade 五等" 2 "^$"
        "velmora: 没有名为“五等”的限差等级；可选：不检验 二等 三等 四等 一级 二级\n")
 
+# An empty name, given to the program as an argument of its own, is no grade either.
+expect("--grade ''" 2 "^$"
+       "velmora: 没有名为“”的限差等级；可选：不检验 二等 三等 四等 一级 二级\n")
+
 expect_full_disk("velmora: 无法写入标准输出\n")
 
 # No arguments: the window starts and the program keeps running until it is closed.
