@@ -2,6 +2,7 @@
 # to a file, the exit statuses 0, 1 and 2, and the usage line for a command line it cannot use.
 #   cmake -DVELMORA=<program> -DWORK=<scratch folder> -P batch_command_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/no_display.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/command_of.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -24,10 +25,7 @@ endfunction()
 # Runs the program with the arguments of `line` (split as a shell would) and checks its status,
 # its standard output exactly and its standard error against a regular expression.
 function(expect line status out err_regex)
-  separate_arguments(arguments UNIX_COMMAND "${line}")
-  execute_process(COMMAND "${VELMORA}" ${arguments} WORKING_DIRECTORY "${WORK}"
-                  RESULT_VARIABLE got_status OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err
-                  TIMEOUT 20)
+  run_command_line("${VELMORA}" "${line}" "${WORK}")
   if(NOT got_status STREQUAL status)
     fail("${line}" "exit status '${got_status}', expected ${status}; stderr: ${got_err}")
   endif()
@@ -86,7 +84,8 @@ if(NOT sheet_start STREQUAL "255044462d")  # %PDF-
 endif()
 expect("--batch good.csv --sheets good.csv/sheets" 2 "" "^velmora: good.csv/sheets：无法创建此文件夹\n$")
 
-# A command line it cannot use: what is wrong, then the usage line.
+# A command line it cannot use: what is wrong, then the usage line. Empty values reach the program
+# as empty arguments.
 foreach(case IN ITEMS "--batch|--batch 后面缺少值"
                       "--batch good.csv -o|-o 后面缺少值"
                       "--batch good.csv --batch good.csv|--batch 给了两次"
@@ -95,14 +94,16 @@ foreach(case IN ITEMS "--batch|--batch 后面缺少值"
                       "--batch good.csv -o -results.csv|-o 后面缺少值"
                       "--batch good.csv --sheets|--sheets 后面缺少值"
                       "-o x.csv --grade 三等|-o 只用于 --batch"
+                      "--batch good.csv --grade ''|--grade 后面缺少值"
+                      "--batch good.csv --sheets ''|--sheets 后面缺少值"
+                      "--batch ''|--batch 后面缺少值"
+                      "--batch '' good.csv|--batch 后面缺少值"
+                      "-o '' --batch good.csv|-o 后面缺少值"
                       "--help --batch good.csv|--batch 不接受 --help")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 line)
   list(GET case 1 problem)
-  separate_arguments(arguments UNIX_COMMAND "${line}")
-  execute_process(COMMAND "${VELMORA}" ${arguments} WORKING_DIRECTORY "${WORK}"
-                  RESULT_VARIABLE got_status OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err
-                  TIMEOUT 20)
+  run_command_line("${VELMORA}" "${line}" "${WORK}")
   if(NOT got_status STREQUAL "2" OR NOT got_out STREQUAL "" OR
      NOT got_err STREQUAL "velmora: ${problem}\n${usage}")
     fail("${line}" "exit status '${got_status}', stdout '${got_out}', stderr '${got_err}'")

@@ -290,18 +290,28 @@ TEST_F(BatchTest, EveryFailureGivesTheWindowsWordsPlaceAndTheResultsFormedBefore
 }
 
 TEST_F(BatchTest, TheAngleTheTauTestNamesIsTheSuspect) {
-  // The worked example with an error planted in one angle: 30" in b3, 70" in b4 and in b1.
-  const std::string known = "5000,3000,6200,4000,5100,5200,";
-  const Batch batch =
-      Run(Header() + "b3," + known +
-          "42.1745,47.3529,47.3643,42.3039,44.5957,44.5315,45.0646,45.0005,\n" + "b4," + known +
-          "42.1745,47.3529,47.3613,42.3109,44.5957,44.5315,45.0646,45.0005,\n" + "b1," + known +
-          "42.1815,47.3529,47.3613,42.3039,44.5957,44.5315,45.0646,45.0005,\n");
-  EXPECT_EQ(batch.status, 0);
-  ASSERT_EQ(batch.records.size(), 4u);
-  EXPECT_EQ(batch.Cell(1, "suspect"), "B（3）");
-  EXPECT_EQ(batch.Cell(2, "suspect"), "B（4）");
-  EXPECT_EQ(batch.Cell(3, "suspect"), "B（1）");
+  // The worked example with 30" planted in one angle at a time: the tau test names each of the
+  // eight, in the words of the window's prompt for it.
+  const char* const planted[] = {"42.1815", "47.3559", "47.3643", "42.3109",
+                                 "45.0027", "44.5345", "45.0716", "45.0035"};
+  std::string figures = Header();
+  for (std::size_t k = 0; k < 8; ++k) {
+    figures += "b" + std::to_string(k + 1);
+    for (const auto coordinate : velmora::worked_example::kCoordinates) {
+      figures += "," + std::string(coordinate);
+    }
+    for (std::size_t i = 0; i < 8; ++i) {
+      figures += "," + std::string(i == k ? planted[k] : velmora::worked_example::kAngles[i]);
+    }
+    figures += ",\n";
+  }
+  const Batch batch = Run(figures);
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  ASSERT_EQ(batch.records.size(), 9u);
+  for (std::size_t k = 1; k <= 8; ++k) {
+    EXPECT_EQ(batch.Cell(k, "name"), "b" + std::to_string(k));
+    EXPECT_EQ(batch.Cell(k, "suspect"), "B\uFF08" + std::to_string(k) + "\uFF09");
+  }
 }
 
 TEST_F(BatchTest, AGradeJudgesEachFigureAndTheFigureCheckSaysWhatCannotBeRight) {

@@ -4,6 +4,7 @@
 # must start the window.
 #   cmake -DVELMORA=<program> -DVERSION=<project version> -P command_line_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/no_display.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/command_of.cmake)
 
 set(usage "usage: velmora [--help | --version | --grade NAME]
        velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]
@@ -17,9 +18,7 @@ endfunction()
 # Runs the program with the arguments of `line` (split as a shell would) and checks its status,
 # its standard output against a regular expression and its standard error exactly.
 function(expect line status out_regex err)
-  separate_arguments(arguments UNIX_COMMAND "${line}")
-  execute_process(COMMAND "${VELMORA}" ${arguments} RESULT_VARIABLE got_status
-                  OUTPUT_VARIABLE got_out ERROR_VARIABLE got_err TIMEOUT 20)
+  run_command_line("${VELMORA}" "${line}" "${CMAKE_CURRENT_BINARY_DIR}")
   if(NOT got_status STREQUAL status)
     fail("${line}" "exit status '${got_status}', expected ${status}; stderr: ${got_err}")
   endif()
@@ -93,6 +92,10 @@ endforeach()
 # A grade that is none: its name and the names there are, before any window.
 expect("--grade 五等" 2 "^$"
        "velmora: 没有名为“五等”的限差等级；可选：不检验 二等 三等 四等 一级 二级\n")
+
+# An empty name, given to the program as an argument of its own, is no grade either.
+expect("--grade ''" 2 "^$"
+       "velmora: 没有名为“”的限差等级；可选：不检验 二等 三等 四等 一级 二级\n")
 
 expect_full_disk("velmora: 无法写入标准输出\n")
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <iostream>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "constants.h"
@@ -230,6 +231,90 @@ TEST(Grade, AClosureOfExactlyTheLimitIsWithin) {
   }
 }
 
+// A quantity is judged as shown, to two decimals, under 三等 on the worked example with an angle
+// changed: w1 and w2 that the doubles carry just past 7 seconds show 7.00 and are within, as are
+// 7.004 and -7.004; 7.04 and -7.04 are beyond. w(1)'s limit, 3.1177, is no two-decimal number:
+// -3.1151 is within it as carried but shows -3.12, beyond; -3.1136 shows -3.11, within.
+TEST(Grade, AQuantityIsJudgedAsItIsShown) {
+  struct Row {
+    int angle;
+    const char* text;
+    std::size_t judged;  // its place in kJudgedQuantities
+    double carried;      // the value the run forms, to 1e-9
+    Verdict verdict;
+  };
+  const Row rows[] = {
+      {3, "47.3614", 0, 7.00000000006, Verdict::Within},
+      {8, "45.0009", 1, 7.00000000006, Verdict::Within},
+      {1, "42.1746004", 0, 7.004, Verdict::Within},
+      {1, "42.1731996", 0, -7.004, Verdict::Within},
+      {1, "42.174604", 0, 7.04, Verdict::Beyond},
+      {1, "42.173196", 0, -7.04, Verdict::Beyond},
+      {2, "47.352914", 2, -3.1151437434, Verdict::Beyond},
+      {2, "47.3529142", 2, -3.1136437434, Verdict::Within},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    AdjustmentWork work = worked_example::Work();
+    work.observed[row.angle] = row.text;
+    const RunReport report = RunWhole(work);
+    const std::optional<FigureJudgement> judgement = JudgeFigure(report, Grade::ThirdOrder);
+    ASSERT_TRUE(judgement.has_value());
+    const QuantityJudgement& judged = judgement->quantities.at(row.judged);
+    EXPECT_EQ(judged.quantity, kJudgedQuantities[row.judged]);
+    EXPECT_NEAR(judged.value, row.carried, 1e-9);
+    // A value carried past its limit is past it here too, not a hair below.
+    if (std::abs(row.carried) > judged.limit) {
+      EXPECT_GT(std::abs(judged.value), judged.limit);
+    }
+    EXPECT_EQ(judged.verdict, row.verdict);
+    EXPECT_EQ(WithinLimit(judged.value, judged.limit), row.verdict == Verdict::Within);
+  }
+}
+
+// A figure is beyond when any one quantity is, whichever it is; mb alone is not the verdict. A
+// figure of the true angles of the 3 km figure, with errors put in that leave mb within 1" and
+// other closures within 二等: a triangle's closure of 4", or w(1) of 1.8".
+TEST(Grade, OneClosureBeyondMakesTheFigureBeyond) {
+  constexpr Verdict W = Verdict::Within, B = Verdict::Beyond;
+  struct Row {
+    const char* what;
+    std::array<double, 8> errors;  // seconds added to the true b1..b8
+    std::array<Verdict, 7> verdicts;
+    FigureVerdict figure;
+  };
+  const Row rows[] = {
+      {"none", {}, {W, W, W, W, W, W, W}, FigureVerdict::Within},
+      {"1\" in each angle of ABP",
+       {1, 1, 1, 1, 0, 0, 0, 0},
+       {B, W, W, W, W, W, W},
+       FigureVerdict::Beyond},
+      {"1\" in each angle of BCP",
+       {0, 0, 0, 0, 1, 1, 1, 1},
+       {W, B, W, W, W, W, W},
+       FigureVerdict::Beyond},
+      {"1.8\" in b2, -0.6\" in b1, b3 and b4",
+       {-0.6, 1.8, -0.6, -0.6, 0, 0, 0, 0},
+       {W, W, B, W, W, W, W},
+       FigureVerdict::Beyond},
+  };
+  cross_check::FigureCase figure = cross_check::kFigures[1];
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    figure.noise = row.errors;
+    AdjustmentWork work = cross_check::WorkOf(figure.known, cross_check::ObservedCounts(figure));
+    const RunReport report = RunWhole(work);
+    const std::optional<FigureJudgement> judgement = JudgeFigure(report, Grade::SecondOrder);
+    ASSERT_TRUE(judgement.has_value());
+    ASSERT_EQ(judgement->quantities.size(), 7u);
+    for (std::size_t q = 0; q < 7; ++q) {
+      EXPECT_EQ(judgement->quantities[q].verdict, row.verdicts[q])
+          << "quantity " << q << " = " << judgement->quantities[q].value;
+    }
+    EXPECT_EQ(judgement->figure, row.figure);
+  }
+}
+
 // A failed run is judged on the closures and mb it formed, and is never Within as a whole.
 TEST(Grade, AFailedRunJudgesWhatItFormed) {
   for (const failure_figures::FailureFigure& f : failure_figures::kFailures) {
@@ -247,6 +332,38 @@ TEST(Grade, AFailedRunJudgesWhatItFormed) {
     }
     EXPECT_EQ(judged, expected);
     EXPECT_NE(judgement->figure, FigureVerdict::Within);
+  }
+}
+
+// A stopped run is Beyond when what it formed is beyond, else Incomplete: a coordinate that is no
+// number stops the run after w1 = 6 and w2 = 3, beyond 二等's 3.5 and within 三等's 7.
+TEST(Grade, AStoppedRunBeyondOnWhatItFormedIsBeyond) {
+  struct Row {
+    const char* failure;
+    Grade grade;
+    FigureVerdict figure;
+  };
+  const Row rows[] = {
+      {"coordinate that is no number", Grade::SecondOrder, FigureVerdict::Beyond},
+      {"coordinate that is no number", Grade::ThirdOrder, FigureVerdict::Incomplete},
+      {"adjusted angle with a negative sine", Grade::SecondClass, FigureVerdict::Beyond},
+      {"angle that is no number", Grade::SecondOrder, FigureVerdict::Incomplete},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.failure);
+    const auto f =
+        std::find_if(failure_figures::kFailures.begin(), failure_figures::kFailures.end(),
+                     [&row](const failure_figures::FailureFigure& figure) {
+                       return std::string_view(figure.name) == row.failure;
+                     });
+    ASSERT_NE(f, failure_figures::kFailures.end());
+    ObservedAngles observed;
+    for (int i = 1; i <= 8; ++i) observed[i] = f->angles[static_cast<std::size_t>(i - 1)];
+    const RunReport report = RunWhole(f->known, observed);
+    ASSERT_TRUE(report.failure.has_value());
+    const std::optional<FigureJudgement> judgement = JudgeFigure(report, row.grade);
+    ASSERT_TRUE(judgement.has_value());
+    EXPECT_EQ(judgement->figure, row.figure);
   }
 }
 

@@ -79,6 +79,58 @@ TEST_F(FigureFileTest, ColumnsInAnyOrderWithExtraColumnsCarried) {
   EXPECT_EQ(rows[0].observed[8], "8");
 }
 
+TEST_F(FigureFileTest, ColumnsNamedWithBlanksAroundThemAreTheFiguresColumns) {
+  const auto rows = Read(" name ,\tXa,Ya ,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7, b8 , remarks \nP," +
+                         kValues + ",r\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_FALSE(rows[0].error) << rows[0].error->column.toStdString();
+  EXPECT_EQ(rows[0].name, QStringLiteral("P"));
+  EXPECT_EQ(rows[0].known.Xa, "5000");
+  EXPECT_EQ(rows[0].known.Ya, "3000");
+  EXPECT_EQ(rows[0].observed[8], "45.0005");
+  // An extra column keeps its name as written.
+  EXPECT_EQ(figures_->extraColumns(), QStringList{" remarks "});
+  EXPECT_EQ(rows[0].extra, QStringList{"r"});
+}
+
+// A cell of blanks is empty, ASCII or ideographic, as an empty cell is; blanks around a value are
+// kept for the run to read as it reads them typed.
+TEST_F(FigureFileTest, ACellOfBlanksIsEmpty) {
+  const struct {
+    const char* what;
+    std::string b3;
+    bool empty;
+    std::string read;
+  } cases[] = {
+      {"nothing", "", true, ""},
+      {"a blank", " ", true, ""},
+      {"blanks and a tab", "  \t ", true, ""},
+      {"a form feed and a vertical tab", "\f\v", true, ""},
+      {"an ideographic space", "\xE3\x80\x80", true, ""},
+      {"an ideographic space among blanks", " \xE3\x80\x80 ", true, ""},
+      {"a value between blanks", " 47.3613\t", false, " 47.3613\t"},
+      {"a value after an ideographic space",
+       "\xE3\x80\x80"
+       "47.3613",
+       false, " 47.3613"},
+  };
+  const std::string upToB2 = kValues.substr(0, kValues.find("47.3613"));
+  const std::string afterB3 = kValues.substr(kValues.find("47.3613") + 7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto rows = Read(kHeader + "\nP," + upToB2 + c.b3 + afterB3 + "\n");
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].error.has_value(), c.empty);
+    if (c.empty) {
+      EXPECT_EQ(rows[0].error->fault, RowFault::EmptyCell);
+      EXPECT_EQ(rows[0].error->column, QStringLiteral("b3"));
+    } else {
+      EXPECT_EQ(rows[0].observed[3], c.read);
+      EXPECT_EQ(rows[0].observed[4], "42.3039");
+    }
+  }
+}
+
 TEST_F(FigureFileTest, ValuesAreReadAsTheSameTextTyped) {
   // Full-width digits, the ideographic full stop and space, as a Chinese input method types them;
   // a value that is no number stays as typed, for the run to fail on as it would in the window.
@@ -268,6 +320,12 @@ TEST_F(FigureFileTest, AnUnclosedQuoteAndBadUtf8AfterAMarkAreNamed) {
   ASSERT_TRUE(rows[0].error);
   EXPECT_EQ(rows[0].error->fault, RowFault::UnclosedQuote);
   EXPECT_EQ(rows[0].error->column, QStringLiteral("b8"));
+  // A column the header leaves unnamed is named by its number, from 1.
+  rows = Read(kHeader + ",\nP," + kValues + ",\"open");
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0].error);
+  EXPECT_EQ(rows[0].error->fault, RowFault::UnclosedQuote);
+  EXPECT_EQ(rows[0].error->column, QStringLiteral("16"));
   rows = Read(bom + kHeader + "\nP," + upToB7 + "\xC3(,45\n");
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_TRUE(rows[0].error);
@@ -292,6 +350,9 @@ TEST_F(FigureFileTest, AFileThatIsNoFigureFileDoesNotOpenAndSaysWhatItIs) {
       {"semicolons, one column", "\"Xa;Ya\"\n", "各列以分号（;）分隔"},
       {"no line break", longLine, "第 1 行长于 1048576 字节"},
       {"a header of commas", "\n\n" + std::string(longLine.size(), ','), "第 3 行长于"},
+      {"a column twice, first in the first column", "name,Xa,Ya,name\n", "name 列出现两次"},
+      {"a column twice, second the last", kHeader + ",b8\n", "b8 列出现两次"},
+      {"a column twice, with blanks around it", "name, Xa ,Ya,Xa\n", "Xa 列出现两次"},
   };
   for (const auto& c : cases) {
     QString error;
