@@ -28,13 +28,14 @@ class ResultWriter {
   void AppendError(std::string& out, const fieldbook::FigureRow& row) const;
 
   // The results of a figure's run: its status, the failure's place, every quantity the run
-  // formed, and from the run's judgement the tau test's verdict, the grade's name and the verdict against its limits (both
-  // empty for Grade::None), and the figure check's sentence. The status is "ok"; the failure's
-  // kind in the window's words; for a figure that cannot be right, words that say so; or with
-  // `sheetNotSaved`, the reason a sheet could not be saved, words that say so and that reason as
-  // its place. Returns whether the row is all right: computed, possibly right, its sheet saved.
+  // formed, and from the run's judgement the tau test's verdict, the grade's name and the verdict
+  // against its limits (both empty for Grade::None), and the figure check's sentence. The status is
+  // "ok"; the failure's kind in the window's words; for a figure that cannot be right, words that
+  // say so; or with `sheetNotSaved`, the reason a sheet could not be saved, words that say so and
+  // that reason as its place. Returns whether the row is all right: computed, possibly right, its
+  // sheet saved.
   bool AppendRun(std::string& out, const fieldbook::FigureRow& row, const RunReport& report,
-                 const QString& sheetNotSaved = {}) const;
+                 const RunJudgement& judgement, const QString& sheetNotSaved = {}) const;
 
  private:
   std::string gradeName_;

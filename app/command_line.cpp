@@ -218,13 +218,14 @@ bool AsksForBatch(int argc, const char* const argv[]) {
 
 BatchOptions ReadBatchOptions(int argc, const char* const argv[]) {
   BatchOptions options;
-  const OptionProblem problem = ReadOptionValues(argc, argv,
-                                                 {{"--batch", &options.figures},
-                                                  {"-o", &options.output},
-                                                  {"--grade", &options.grade},
-                                                  {"--sheets", &options.sheets},
-                                                  {"--directions", &options.directions}},
-                                                 QT_TRANSLATE_NOOP("CommandLine", "--batch 不接受 %1"));
+  const OptionProblem problem =
+      ReadOptionValues(argc, argv,
+                       {{"--batch", &options.figures},
+                        {"-o", &options.output},
+                        {"--grade", &options.grade},
+                        {"--sheets", &options.sheets},
+                        {"--directions", &options.directions}},
+                       QT_TRANSLATE_NOOP("CommandLine", "--batch 不接受 %1"));
   options.problem = problem.words;
   options.problemArgument = problem.argument;
   return options;

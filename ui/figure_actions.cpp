@@ -11,8 +11,8 @@
 
 #include "dialogs.h"
 #include "figure_choice.h"
-#include "form1.h"
 #include "figure_file_writer.h"
+#include "form1.h"
 #include "program_settings.h"
 #include "prompt_protocol.h"
 #include "run_screen.h"
@@ -239,11 +239,14 @@ void FigureActions::OpenPath(const QString& path) {
   // Only each row's line and name are kept; the chosen row is read again.
   FigureIndex rows;
   std::optional<fieldbook::FigureRow> first;
-  const Reading reading = ReadRows(&host_.window, file, [&](fieldbook::FigureRow& row) {
-    if (!first) first = row;
-    rows.Add(row);
-    return true;
-  });
+  const Reading reading = ReadRows(
+      &host_.window, file,
+      [&](fieldbook::FigureRow& row) {
+        if (!first) first = row;
+        rows.Add(row);
+        return true;
+      },
+      progressAfterMs);
   if (reading == Reading::Cancelled) return;
   if (!file.readError().isEmpty()) {
     Tell(tr("观测数据文件无法读完。\n\n%1\n\n%2").arg(shownPath, file.readError()));
@@ -266,11 +269,14 @@ void FigureActions::OpenPath(const QString& path) {
   std::optional<fieldbook::FigureRow> figure;
   fieldbook::FigureFile again;
   if (again.Open(path, &error)) {
-    ReadRows(&host_.window, again, [&](fieldbook::FigureRow& row) {
-      if (row.line != rows.line(chosen)) return true;
-      if (!row.error && row.name == rows.text(chosen)) figure = row;
-      return false;
-    });
+    ReadRows(
+        &host_.window, again,
+        [&](fieldbook::FigureRow& row) {
+          if (row.line != rows.line(chosen)) return true;
+          if (!row.error && row.name == rows.text(chosen)) figure = row;
+          return false;
+        },
+        progressAfterMs);
   }
   if (!figure) {
     Tell(tr("观测数据文件在读取之后已被改动，请重新打开。\n\n%1").arg(shownPath));

@@ -77,6 +77,8 @@ class FigureActions : public QObject {
   std::function<int(const FigureIndex& rows)> chooseFigure;
   // Whether to replace a file that is not the figure's own; true replaces.
   std::function<bool(const QString& path)> confirmReplace;
+  // How long a file is read before its progress shows; tests that look for it set none.
+  int progressAfterMs = 500;
 
   // A run started, ended with this record, or was stopped: the actions follow.
   void RunStarted();

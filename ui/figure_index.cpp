@@ -20,14 +20,13 @@ std::optional<fieldbook::RowFault> FigureIndex::fault(int i) const {
 }
 
 Reading ReadRows(QWidget* parent, fieldbook::FigureFile& file,
-                 const std::function<bool(fieldbook::FigureRow&)>& take) {
+                 const std::function<bool(fieldbook::FigureRow&)>& take, int showAfterMs) {
   constexpr qint64 kSliceMs = 30;
-  constexpr int kShowAfterMs = 500;
   QProgressDialog progress(QCoreApplication::translate("Figures", "正在读取观测数据…"),
                            QCoreApplication::translate("Figures", "取消"), 0, 0, parent);
   progress.setObjectName(QStringLiteral("figureReading"));
   progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(kShowAfterMs);
+  progress.setMinimumDuration(showAfterMs);
   progress.setAutoReset(false);
   progress.setAutoClose(false);
   long long rows = 0;

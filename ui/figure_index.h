@@ -39,9 +39,9 @@ class FigureIndex {
 enum class Reading { Ended, Stopped, Cancelled };
 
 // Reads the rows of an opened file and hands each to `take`, which returns false to stop; between
-// slices of a few hundredths of a second the window's events are served, and after half a second
+// slices of a few hundredths of a second the window's events are served, and after `showAfterMs`
 // a progress dialog over `parent` counts the rows and offers to cancel.
 Reading ReadRows(QWidget* parent, fieldbook::FigureFile& file,
-                 const std::function<bool(fieldbook::FigureRow&)>& take);
+                 const std::function<bool(fieldbook::FigureRow&)>& take, int showAfterMs);
 
 }  // namespace velmora::ui

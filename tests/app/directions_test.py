@@ -334,8 +334,10 @@ def usage_errors(velmora, work):
     cases = [(["--reduce", clean, "--instrument", "3"], "velmora: 没有“3”这一仪器等级；可选：1、2、6\n"),
              (["--reduce", clean, "--grade", "五等"], "velmora: 没有名为“五等”的限差等级"),
              (["--reduce", os.path.join(work, "absent.csv")], "velmora: " + work),
-             (["--reduce"], "usage: velmora"),
-             (["--reduce", clean, "--sheets", work], "usage: velmora")]
+             (["--reduce"], "velmora: --reduce 后面缺少值\nusage: velmora"),
+             (["--reduce", clean, "--sheets", work], "velmora: --reduce 不接受 --sheets\nusage: velmora"),
+             (["--reduce", clean, "--grade", ""], "velmora: --grade 后面缺少值\nusage: velmora"),
+             (["--reduce", clean, "-o", clean, "-o", clean], "velmora: -o 给了两次\nusage: velmora")]
     for arguments, start in cases:
         status, out, err = run(velmora, *arguments)
         check(status == 2 and out == "" and err.startswith(start),

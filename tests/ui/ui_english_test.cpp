@@ -26,6 +26,7 @@
 #include "qt_language.h"
 #include "sheet_actions.h"
 #include "sheet_copy.h"
+#include "sheet_face.h"
 #include "sheet_page.h"
 
 using namespace velmora::ui;
@@ -285,7 +286,7 @@ class EnglishTest : public QObject {
     OperatorScript script(shell, AcceptEach(kExampleCoordinates, "P17", PlantedError(3)));
     PressCompute(shell.window());
     const EndedRun& record = *shell.sheetActions().record();
-    QVERIFY(record.grade == velmora::Grade::ThirdOrder);
+    QVERIFY(record.judgement.grade == velmora::Grade::ThirdOrder);
     const QStringList broken = NumbersOverLines(record);
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(" | ")));
   }

@@ -488,6 +488,8 @@ class FigureTest : public QObject {
     });
     poll.start(10);
     OperatorScript script(shell, {});
+    // Shown at once: on a quiet machine the file is read within the half second it waits.
+    FiguresOf(window).progressAfterMs = 0;
     OpenFile(window, path);
     poll.stop();
     QVERIFY(progressSeen);
