@@ -16,8 +16,9 @@ namespace velmora::app {
 class SheetWriter {
  public:
   virtual ~SheetWriter() = default;
-  // Makes the folder the sheets go in if it is not there; false when it cannot be made.
-  virtual bool MakeFolder(const QString& path) = 0;
+  // Makes the folder the sheets, or the drawings, go in if it is not there; false when it cannot
+  // be made. Only what has a folder is written.
+  virtual bool MakeFolder(const QString& path, bool drawings) = 0;
   // Writes the sheet of a figure's run, judged against the grade, into that folder; false on
   // failure, with the file's path and why.
   virtual bool Write(RunReport report, const QString& pointName, Grade grade, QString* path,

@@ -8,16 +8,19 @@
 
 namespace velmora::app {
 
-// Each sheet under the name the window proposes, or that name with " (2)", " (3)" ... before the
-// suffix when a file of that name exists. Expects a QGuiApplication: its fonts and PDF writer.
+// Each sheet, and each drawing as SVG, under the name the window proposes, or that name with "
+// (2)", " (3)" ... before the suffix when a file of that name exists. Expects a QGuiApplication:
+// its fonts and PDF writer.
 class SheetFolder final : public SheetWriter {
  public:
-  bool MakeFolder(const QString& path) override;
+  bool MakeFolder(const QString& path, bool drawings) override;
   bool Write(RunReport report, const QString& pointName, Grade grade, QString* path,
              QString* error) override;
 
  private:
   QDir dir_;
+  QDir drawings_;
+  bool sheets_ = false, drawn_ = false;
 };
 
 }  // namespace velmora::app

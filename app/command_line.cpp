@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora [--help | --version | --grade NAME]\n"
-    "       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n";
+    "       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]"
+    " [--drawings DIR]\n";
 
 // The help after the usage line, in the operator's language. The option names stand apart from
 // their words so that no translation can change them; a translation breaks its lines where it
@@ -56,6 +57,9 @@ constexpr OptionHelp kOptions[] = {
     {"--sheets DIR", QT_TRANSLATE_NOOP("CommandLine",
                                        "把每个算出的图形的 PDF 计算表保存到 DIR 中，文件名同窗口\n"
                                        "建议的名称；已有的文件从不替换：P (2).pdf")},
+    {"--drawings DIR", QT_TRANSLATE_NOOP("CommandLine",
+                                         "把每个算出的图形按比例尺绘成 SVG 保存到 DIR 中，文件名\n"
+                                         "同计算表，后缀为 .svg；已有的文件从不替换")},
     {"--grade NAME",
      QT_TRANSLATE_NOOP("CommandLine",
                        "本次按某一限差等级检验图形，在窗口中或用 --batch 时，不论设置\n"
@@ -149,11 +153,12 @@ std::optional<BatchOptions> ReadBatchOptions(int argc, const char* const argv[])
   bool usable = true;
   for (int i = 1; i < argc && usable; ++i) {
     const std::string_view option = argv[i];
-    std::string* value = option == "--batch"    ? &options.figures
-                         : option == "-o"       ? &options.output
-                         : option == "--grade"  ? &options.grade
-                         : option == "--sheets" ? &options.sheets
-                                                : nullptr;
+    std::string* value = option == "--batch"      ? &options.figures
+                         : option == "-o"         ? &options.output
+                         : option == "--grade"    ? &options.grade
+                         : option == "--sheets"   ? &options.sheets
+                         : option == "--drawings" ? &options.drawings
+                                                  : nullptr;
     // Each option once, with a value that is neither empty nor an option.
     usable = value != nullptr && value->empty() && i + 1 < argc && argv[i + 1][0] != '\0' &&
              argv[i + 1][0] != '-';

@@ -22,13 +22,14 @@ int AnswerCommandLine(int argc, const char* const argv[]);
 // The grade of --grade NAME, for this session only; none without it.
 std::optional<Grade> SessionGrade(int argc, const char* const argv[]);
 
-// velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR], options in any
-// order. An empty text is an option not given.
+// velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR] [--drawings DIR],
+// options in any order. An empty text is an option not given.
 struct BatchOptions {
-  std::string figures;  // the file of figures
-  std::string output;   // the results file; standard output without it
-  std::string grade;    // the grade the figures are judged against
-  std::string sheets;   // the folder for the computation sheets
+  std::string figures;   // the file of figures
+  std::string output;    // the results file; standard output without it
+  std::string grade;     // the grade the figures are judged against
+  std::string sheets;    // the folder for the computation sheets
+  std::string drawings;  // the folder for the figures drawn as SVG
 };
 
 // True when an argument is --batch: the command line is then the batch mode's.

@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
   if (velmora::app::AsksForBatch(argc, argv)) {
     const auto options = velmora::app::ReadBatchOptions(argc, argv);
     if (!options) return 2;
-    if (options->sheets.empty()) {
+    if (options->sheets.empty() && options->drawings.empty()) {
       const QCoreApplication app(argc, argv);
       velmora::ui::SpeakOperatorsLanguageWithoutWindow();
       return velmora::app::RunBatch(*options, stderr, nullptr);

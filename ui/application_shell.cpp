@@ -8,6 +8,7 @@
 #include "angle_diagnostics.h"
 #include "captions.h"
 #include "dialogs.h"
+#include "drawing_actions.h"
 #include "figure_actions.h"
 #include "figure_check.h"
 #include "grade_choice.h"
@@ -29,6 +30,7 @@ ApplicationShell::ApplicationShell(std::optional<Grade> sessionGrade)
   grade_ = new GradeChoice(window_, sessionGrade);
   connect(grade_, &GradeChoice::gradeChanged, this, &ApplicationShell::Rejudge);
   figures_ = new FigureActions(*this);
+  new DrawingActions(*this);
   // The prompts and messages of a run guard the window; 计算, 结束 and the grade say so in the
   // menu too.
   for (QAction* command :
