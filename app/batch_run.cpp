@@ -108,12 +108,14 @@ int RunBatch(const BatchOptions& options, std::FILE* errors, SheetWriter* sheets
     pending = "\xEF\xBB\xBF";  // so that spreadsheets read it as UTF-8
   }
 
-  Q_ASSERT(options.sheets.empty() || sheets != nullptr);
-  if (options.sheets.empty()) sheets = nullptr;
-  if (sheets != nullptr) {
-    if (!sheets->MakeFolder(QString::fromLocal8Bit(options.sheets))) {
+  const bool writesFiles = !options.sheets.empty() || !options.drawings.empty();
+  Q_ASSERT(!writesFiles || sheets != nullptr);
+  if (!writesFiles) sheets = nullptr;
+  for (const std::string* folder : {&options.sheets, &options.drawings}) {
+    if (sheets == nullptr || folder->empty()) continue;
+    if (!sheets->MakeFolder(QString::fromLocal8Bit(*folder), folder == &options.drawings)) {
       Tell(errors, Words(QT_TRANSLATE_NOOP("Batch", "%1：无法创建此文件夹"))
-                       .arg(QString::fromLocal8Bit(options.sheets)));
+                       .arg(QString::fromLocal8Bit(*folder)));
       return 2;
     }
   }

@@ -17,10 +17,11 @@ namespace velmora::app {
 class SheetWriter {
  public:
   virtual ~SheetWriter() = default;
-  // Makes the folder the sheets go in if it is not there; false when it cannot be made.
-  virtual bool MakeFolder(const QString& path) = 0;
-  // Writes the sheet of a figure's run, with its judgement, into that folder; false on failure,
-  // with the file's path and why.
+  // Makes the folder the sheets, or the drawings, go in if it is not there; false when it cannot
+  // be made. Only what has a folder is written.
+  virtual bool MakeFolder(const QString& path, bool drawings) = 0;
+  // Writes the sheet and the drawing of a figure's run, with its judgement, into their folders;
+  // false on failure, with the file's path and why.
   virtual bool Write(RunReport report, RunJudgement judgement, const QString& pointName,
                      QString* path, QString* error) = 0;
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: velmora [--help | --version | --grade NAME]\n"
     "       velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]\n"
-    "                       [--directions DIRECTIONS.csv]\n"
+    "                       [--drawings DIR] [--directions DIRECTIONS.csv]\n"
     "       velmora --reduce DIRECTIONS.csv [-o OUT.csv] [--grade NAME] [--instrument 1|2|6]\n";
 
 // The help after the usage line, in the operator's language. The option names stand apart from
@@ -69,6 +69,9 @@ constexpr OptionHelp kOptions[] = {
                                        "把每个算出的图形的 PDF 计算表保存到 DIR 中，文件名同窗口\n"
                                        "建议的名称；已有的文件或链接从不替换，也不跟随：\n"
                                        "P (2).pdf。无法保存的计算表是该行的问题，批处理继续。")},
+    {"--drawings DIR", QT_TRANSLATE_NOOP("CommandLine",
+                                         "把每个算出的图形按比例尺绘成 SVG 保存到 DIR 中，文件名\n"
+                                         "同计算表，后缀为 .svg；已有的文件从不替换")},
     {"--grade NAME",
      QT_TRANSLATE_NOOP("CommandLine",
                        "本次按某一限差等级检验图形，在窗口中或用 --batch 时，不论设置\n"
@@ -224,6 +227,7 @@ BatchOptions ReadBatchOptions(int argc, const char* const argv[]) {
                         {"-o", &options.output},
                         {"--grade", &options.grade},
                         {"--sheets", &options.sheets},
+                        {"--drawings", &options.drawings},
                         {"--directions", &options.directions}},
                        QT_TRANSLATE_NOOP("CommandLine", "--batch 不接受 %1"));
   options.problem = problem.words;

@@ -26,13 +26,14 @@ const char* UsageText();
 // The grade of --grade NAME, for this session only; none without it.
 std::optional<Grade> SessionGrade(int argc, const char* const argv[]);
 
-// velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR], options in any
-// order. An empty text is an option not given.
+// velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR] [--drawings DIR],
+// options in any order. An empty text is an option not given.
 struct BatchOptions {
-  std::string figures;  // the file of figures
-  std::string output;   // the results file; standard output without it
-  std::string grade;    // the grade the figures are judged against
-  std::string sheets;   // the folder for the computation sheets
+  std::string figures;   // the file of figures
+  std::string output;    // the results file; standard output without it
+  std::string grade;     // the grade the figures are judged against
+  std::string sheets;    // the folder for the computation sheets
+  std::string drawings;  // the folder for the figures drawn as SVG
   // The file of direction readings the angles of a figure whose b columns are empty come from.
   std::string directions;
   // What is wrong with the command line, untranslated, with %1 for the argument; null when

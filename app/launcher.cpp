@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
   }
   if (velmora::app::AsksForBatch(argc, argv)) {
     const velmora::app::BatchOptions options = velmora::app::ReadBatchOptions(argc, argv);
-    if (options.problem != nullptr || options.sheets.empty()) {
+    if (options.problem != nullptr || (options.sheets.empty() && options.drawings.empty())) {
       const QCoreApplication app(argc, argv);
       velmora::ui::SpeakOperatorsLanguageWithoutWindow();
       if (options.problem != nullptr) return velmora::app::TellBatchUsageError(options);

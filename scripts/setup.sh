@@ -17,6 +17,7 @@ esac
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
+  qt6-svg-dev  # the figure drawn as SVG (QSvgGenerator)
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions (translations/)
   libharfbuzz-dev libfontconfig-dev  # the sheet's face, cut from the installed one as it is drawn
   fonts-noto-cjk  # the window's Chinese and the source of the sheet's face

@@ -237,6 +237,12 @@ is not reduced; its line and column go to standard error. -o and
 Fourth order and above do not allow a 6&quot; instrument (beyond instrument
 class); a 1&quot; instrument at first class and below has the 2&quot; limits.</translation>
     </message>
+    <message>
+        <source>把每个算出的图形按比例尺绘成 SVG 保存到 DIR 中，文件名
+同计算表，后缀为 .svg；已有的文件从不替换</source>
+        <translation>save each computed figure drawn to scale as SVG in DIR, named
+as its sheet with .svg; an existing file is never replaced</translation>
+    </message>
 </context>
 <context>
     <name>Directions</name>
@@ -295,6 +301,81 @@ class); a 1&quot; instrument at first class and below has the 2&quot; limits.</t
     <message>
         <source>没有“%1”这一仪器等级；可选：1、2、6</source>
         <translation>no instrument class is called “%1”; the classes are: 1, 2, 6</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>图形 %1</source>
+        <translation>Figure %1</translation>
+    </message>
+    <message>
+        <source>导出图形</source>
+        <translation>Export Figure</translation>
+    </message>
+    <message>
+        <source>SVG 文件 (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG 图像 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>图形</source>
+        <translation>&amp;Figure</translation>
+    </message>
+    <message>
+        <source>导出图形…</source>
+        <translation>E&amp;xport Figure…</translation>
+    </message>
+    <message>
+        <source>复制图形</source>
+        <translation>Copy &amp;Figure</translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>图形未能导出，未写入任何文件。
+
+%1
+
+%2</source>
+        <translation>The figure could not be exported; no file was written.
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>北</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>1σ</source>
+        <translation>1σ</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>误差椭圆放大 %1 倍（%2，%3 %）</source>
+        <translation>Error ellipse magnified %1 times (%2, %3 %)</translation>
+    </message>
+    <message>
+        <source>b%1*：τ 检验可疑角</source>
+        <translation>b%1*: suspect angle of the τ test</translation>
+    </message>
+    <message>
+        <source>比例尺 1 : %1</source>
+        <translation>Scale 1 : %1</translation>
     </message>
 </context>
 <context>

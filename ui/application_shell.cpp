@@ -9,6 +9,7 @@
 #include "angle_diagnostics.h"
 #include "captions.h"
 #include "dialogs.h"
+#include "drawing_actions.h"
 #include "figure_actions.h"
 #include "grade_choice.h"
 #include "input_box.h"
@@ -37,6 +38,11 @@ ApplicationShell::ApplicationShell(std::optional<Grade> sessionGrade)
   connect(this, &ApplicationShell::runStarted, figures_, &FigureActions::RunStarted);
   connect(this, &ApplicationShell::runEnded, figures_, &FigureActions::RunEnded);
   connect(this, &ApplicationShell::runAbandoned, figures_, &FigureActions::ShowAvailability);
+  auto* drawings = new DrawingActions(
+      window_, [this]() -> Dialogs& { return *dialogs_; }, this);
+  connect(this, &ApplicationShell::runStarted, drawings, &DrawingActions::RunStarted);
+  connect(this, &ApplicationShell::runEnded, drawings, &DrawingActions::RunEnded);
+  connect(this, &ApplicationShell::runAbandoned, drawings, &DrawingActions::RunAbandoned);
   // The prompts and messages of a run guard the window; 计算, 结束 and the grade say so in the
   // menu too.
   for (QAction* command :

@@ -8,7 +8,7 @@ file(MAKE_DIRECTORY "${WORK}")
 
 set(usage "usage: velmora [--help | --version | --grade NAME]
        velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]
-                       [--directions DIRECTIONS.csv]
+                       [--drawings DIR] [--directions DIRECTIONS.csv]
        velmora --reduce DIRECTIONS.csv [-o OUT.csv] [--grade NAME] [--instrument 1|2|6]\n")
 set(header "line,name,status,place,XpA,YpA,XpB,YpB,XpC,YpC,w1,w2,w(1),w(2),w(3),w(4),mb,1/Pb,1/Ps,md,m,suspect,grade,verdict,check,remarks")
 set(figure_header "name,Xa,Ya,Xb,Yb,Xc,Yc,b1,b2,b3,b4,b5,b6,b7,b8,remarks\n")
@@ -84,6 +84,22 @@ if(NOT sheet_start STREQUAL "255044462d")  # %PDF-
 endif()
 expect("--batch good.csv --sheets good.csv/sheets" 2 "" "^velmora: good.csv/sheets：无法创建此文件夹\n$")
 
+# Drawings alone, through the window's program: one SVG per figure under the sheet's name, no PDF;
+# a second batch into the same folder adds " (2)".
+expect("--batch good.csv --drawings drawings" 0 "${header}\r\n${P17},\"first, of two\"\r\n" "^$")
+expect("--batch good.csv --drawings drawings" 0 "${header}\r\n${P17},\"first, of two\"\r\n" "^$")
+file(GLOB drawings RELATIVE "${WORK}/drawings" "${WORK}/drawings/*")
+list(SORT drawings)
+if(NOT drawings MATCHES "^P17-[0-9-]+ \\(2\\)\\.svg;P17-[0-9-]+\\.svg$")
+  fail("--batch good.csv --drawings drawings" "the folder holds '${drawings}', not two SVG drawings")
+endif()
+list(GET drawings 1 first)
+file(READ "${WORK}/drawings/${first}" svg)
+if(NOT svg MATCHES "<svg" OR NOT svg MATCHES ">P17</text>" OR NOT svg MATCHES "误差椭圆放大 [0-9]+ 倍")
+  fail("--batch good.csv --drawings drawings" "${first} is no drawing of P17")
+endif()
+expect("--batch good.csv --drawings good.csv/drawings" 2 "" "^velmora: good.csv/drawings：无法创建此文件夹\n$")
+
 # A command line it cannot use: what is wrong, then the usage line. Empty values reach the program
 # as empty arguments.
 foreach(case IN ITEMS "--batch|--batch 后面缺少值"
@@ -96,6 +112,7 @@ foreach(case IN ITEMS "--batch|--batch 后面缺少值"
                       "-o x.csv --grade 三等|-o 只用于 --batch"
                       "--batch good.csv --grade ''|--grade 后面缺少值"
                       "--batch good.csv --sheets ''|--sheets 后面缺少值"
+                      "--batch good.csv --drawings ''|--drawings 后面缺少值"
                       "--batch ''|--batch 后面缺少值"
                       "--batch '' good.csv|--batch 后面缺少值"
                       "-o '' --batch good.csv|-o 后面缺少值"

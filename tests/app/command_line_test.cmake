@@ -8,7 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/command_of.cmake)
 
 set(usage "usage: velmora [--help | --version | --grade NAME]
        velmora --batch FIGURES.csv [-o RESULTS.csv] [--grade NAME] [--sheets DIR]
-                       [--directions DIRECTIONS.csv]
+                       [--drawings DIR] [--directions DIRECTIONS.csv]
        velmora --reduce DIRECTIONS.csv [-o OUT.csv] [--grade NAME] [--instrument 1|2|6]\n")
 
 function(fail case what)
@@ -44,9 +44,9 @@ expect("--version" 0 "^velmora ${version_regex}\n$" "")
 
 # The help in the operator's language, as the window chooses it: English only where the
 # environment puts English before Chinese. The usage line and the option names never change.
-set(help_start "^usage: velmora \\[--help \\| --version \\| --grade NAME\\]\n       velmora --batch [^\n]+\n                       \\[--directions [^\n]+\n       velmora --reduce [^\n]+\n\n")
-set(zh_help "${help_start}Velmora 在已知点 A、B、C [^\n]+\n.*\n  --help     显示本帮助后退出\n  --version  显示版本后退出\n  --batch FIGURES.csv\n             不用窗口和显示器，[^\n]+\n(             [^ ][^\n]+\n)+  -o RESULTS.csv\n             把结果写入该文件[^\n]+\n(             [^\n]+\n)*  --sheets DIR\n(             [^\n]+\n)+  --grade NAME\n             本次按某一限差等级[^\n]+\n(             [^\n]+\n)+  --directions DIRECTIONS.csv\n(             [^\n]+\n)+  --reduce DIRECTIONS.csv\n(             [^\n]+\n)+  --instrument 1\\|2\\|6\n(             [^\n]+\n)+\n--batch 的退出状态：[^\n]+\n([^\n]+\n)+\n示例：\n  velmora --batch job17.csv [^\n]+\n$")
-set(en_help "${help_start}Velmora inserts a new point P [^\n]+\n.*\n  --help     show this help and exit\n  --version  show the version and exit\n  --batch FIGURES.csv\n             compute every figure of a CSV file [^\n]+\n(             [^ ][^\n]+\n)+  -o RESULTS.csv\n             write the results there [^\n]+\n(             [^\n]+\n)*  --sheets DIR\n(             [^\n]+\n)+  --grade NAME\n             judge the figures [^\n]+\n(             [^\n]+\n)+  --directions DIRECTIONS.csv\n(             [^\n]+\n)+  --reduce DIRECTIONS.csv\n(             [^\n]+\n)+  --instrument 1\\|2\\|6\n(             [^\n]+\n)+\nExit status of --batch: [^\n]+\n([^\n]+\n)+\nExample:\n  velmora --batch job17.csv [^\n]+\n$")
+set(help_start "^usage: velmora \\[--help \\| --version \\| --grade NAME\\]\n       velmora --batch [^\n]+\n                       \\[--drawings [^\n]+\n       velmora --reduce [^\n]+\n\n")
+set(zh_help "${help_start}Velmora 在已知点 A、B、C [^\n]+\n.*\n  --help     显示本帮助后退出\n  --version  显示版本后退出\n  --batch FIGURES.csv\n             不用窗口和显示器，[^\n]+\n(             [^ ][^\n]+\n)+  -o RESULTS.csv\n             把结果写入该文件[^\n]+\n(             [^\n]+\n)*  --sheets DIR\n(             [^\n]+\n)+  --drawings DIR\n(             [^\n]+\n)+  --grade NAME\n             本次按某一限差等级[^\n]+\n(             [^\n]+\n)+  --directions DIRECTIONS.csv\n(             [^\n]+\n)+  --reduce DIRECTIONS.csv\n(             [^\n]+\n)+  --instrument 1\\|2\\|6\n(             [^\n]+\n)+\n--batch 的退出状态：[^\n]+\n([^\n]+\n)+\n示例：\n  velmora --batch job17.csv [^\n]+\n$")
+set(en_help "${help_start}Velmora inserts a new point P [^\n]+\n.*\n  --help     show this help and exit\n  --version  show the version and exit\n  --batch FIGURES.csv\n             compute every figure of a CSV file [^\n]+\n(             [^ ][^\n]+\n)+  -o RESULTS.csv\n             write the results there [^\n]+\n(             [^\n]+\n)*  --sheets DIR\n(             [^\n]+\n)+  --drawings DIR\n(             [^\n]+\n)+  --grade NAME\n             judge the figures [^\n]+\n(             [^\n]+\n)+  --directions DIRECTIONS.csv\n(             [^\n]+\n)+  --reduce DIRECTIONS.csv\n(             [^\n]+\n)+  --instrument 1\\|2\\|6\n(             [^\n]+\n)+\nExit status of --batch: [^\n]+\n([^\n]+\n)+\nExample:\n  velmora --batch job17.csv [^\n]+\n$")
 # LANG, LANGUAGE (- for none) and the language expected.
 foreach(language IN ITEMS "C - zh" "zh_CN.UTF-8 - zh" "de_DE.UTF-8 - zh" "en_US.UTF-8 zh_CN:en zh"
                           "C en_US zh" "en_US.UTF-8 - en" "de_DE.UTF-8 de:en_GB en")

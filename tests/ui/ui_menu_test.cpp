@@ -59,7 +59,7 @@ QStringList AllAs(const char* state) {
   QStringList states;
   for (const char* text :
        {"计算", "复制计算结果", "打印计算表…", "打印预览…", "保存为 PDF…", "打开观测数据…",
-        "最近打开", "保存观测数据…", "以上次数据重算", "结束"}) {
+        "最近打开", "保存观测数据…", "以上次数据重算", "导出图形…", "复制图形", "结束"}) {
     states << QString::fromUtf8(text) + state;
   }
   return states;
@@ -116,16 +116,17 @@ class MenuTest : public QObject {
     Form1& window = shell.window();
     QStringList titles;
     for (const QAction* action : window.menuBar()->actions()) titles << action->text();
-    QCOMPARE(titles, QStringList({"文件(&F)", "设置(&S)", "帮助(&H)"}));
+    QCOMPARE(titles, QStringList({"文件(&F)", "设置(&S)", "查看(&V)", "帮助(&H)"}));
     QStringList entries;
     for (const QAction* action : window.fileMenu()->actions()) {
       entries << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + u'|' + action->shortcut().toString());
     }
-    QCOMPARE(entries, QStringList({"计算|", "-", "复制计算结果|Ctrl+Shift+C", "打印计算表…|Ctrl+P",
-                                   "打印预览…|", "保存为 PDF…|Ctrl+Shift+S", "-",
-                                   "打开观测数据…|Ctrl+O", "最近打开|", "保存观测数据…|Ctrl+S",
-                                   "以上次数据重算|F5", "-", "结束|Ctrl+Q"}));
+    QCOMPARE(entries,
+             QStringList({"计算|", "-", "复制计算结果|Ctrl+Shift+C", "打印计算表…|Ctrl+P",
+                          "打印预览…|", "保存为 PDF…|Ctrl+Shift+S", "-", "打开观测数据…|Ctrl+O",
+                          "最近打开|", "保存观测数据…|Ctrl+S", "以上次数据重算|F5", "导出图形…|",
+                          "复制图形|", "-", "结束|Ctrl+Q"}));
     const QList<QAction*> context = shell.sheetActions().menu()->actions();
     QCOMPARE(window.fileMenu()->actions().mid(2, 4), context);
     QMenu* help = MenuTitled(window, "帮助(&H)");
