@@ -60,8 +60,9 @@ tests_for() {
     ui/message_box.cpp | ui/message_box.h | ui/dialog_guard.cpp) echo "ui_dialogs_test $ui_tests" ;;
     # The box holds the value F5 proposes, which the field book's tests drive.
     ui/input_box.cpp) echo "ui_dialogs_test ui_figure_test $ui_tests" ;;
-    # The window's fields are put back when a run is abandoned, which the dialogs' tests drive.
-    ui/form1.cpp) echo "ui_small_screen_test ui_dialogs_test ui_fields_test $ui_tests" ;;
+    # The window's fields are put back when a run is abandoned, which the dialogs' tests drive;
+    # a file dropped on it opens, which the field book's tests drive.
+    ui/form1.cpp) echo "ui_small_screen_test ui_dialogs_test ui_fields_test ui_figure_test $ui_tests" ;;
     ui/field_edit.cpp) echo "ui_fields_test $ui_tests" ;;
     ui/box_placement.cpp) echo "ui_small_screen_test $ui_tests" ;;
     ui/sheet_face.cpp) echo "ui_sheet_face_test $ui_tests" ;;
@@ -70,6 +71,8 @@ tests_for() {
     ui/figure_actions.cpp | ui/figure_choice.cpp | ui/figure_index.cpp)
       echo "ui_figure_test ui_menu_test"
       ;;
+    # The shell hands the runs' ends and stops to the field book's actions.
+    ui/application_shell.cpp) echo "ui_figure_test $ui_tests" ;;
     # English as it reads: the prompts, the sheet's numbers, the status bar's whole message.
     ui/status_tip.cpp | ui/sheet_page.cpp) echo "ui_english_test $ui_tests" ;;
     ui/caption_label.cpp) echo "ui_caption_fit_test $ui_tests" ;;
