@@ -33,8 +33,8 @@ size=$(stat -c %s "$deb")
 [ "$size" -le $((3 * 1024 * 1024)) ] || fail "the package is $size bytes, more than 3 MiB"
 echo "package: $(basename "$deb"): $size bytes"
 
-# The Qt libraries and HarfBuzz's subsetter come from dpkg-shlibdeps; the fonts, the SVG plugins,
-# Qt's translations and its Wayland plugin by name; none twice.
+# The Qt libraries (Qt SVG among them) and HarfBuzz's subsetter come from dpkg-shlibdeps; the
+# fonts, Qt's translations and its Wayland plugin by name; none twice.
 names="$(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*//; s/^ +//; s/ +$//')"
 for need in libqt6widgets6 libqt6gui6 libqt6core6 libharfbuzz-subset0 libfontconfig1 fonts-noto-cjk \
   libqt6svg6 qt6-translations-l10n qt6-wayland; do
